@@ -1,0 +1,11 @@
+#include <QApplication>
+
+#include "ui/main_win.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    orbelin::TmainWin win;
+    win.show();
+    return app.exec();
+}

@@ -1,0 +1,2 @@
+#pragma once
+// (complex arithmetic comes here)

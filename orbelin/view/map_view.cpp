@@ -1,0 +1,1 @@
+// (view state comes here)
