@@ -1,12 +1,41 @@
 #include <cstdio>
+#include <cstring>
+#include <exception>
+
+#include "cli/command.h"
+
+namespace orbelin::cli {
+
+namespace {
+std::vector<Command>& Registry()
+{
+    static std::vector<Command> commands;
+    return commands;
+}
+}  // namespace
+
+RegisterCommand::RegisterCommand(Command command) { Registry().push_back(command); }
+const std::vector<Command>& Commands() { return Registry(); }
+
+}  // namespace orbelin::cli
 
 int main(int argc, char** argv)
 {
-    (void)argv;
-    if (argc < 2) {
+    using namespace orbelin::cli;
+    auto usage = [] {
         std::fprintf(stderr, "usage: orbelin-cli COMMAND ...\n");
+        for (const Command& c : Commands()) std::fprintf(stderr, "  %s %s\n", c.name, c.usage);
         return 1;
+    };
+    if (argc < 2) return usage();
+    for (const Command& c : Commands()) {
+        if (std::strcmp(c.name, argv[1]) != 0) continue;
+        try {
+            return c.run(Args(argv + 2, argv + argc));
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            return 2;
+        }
     }
-    std::fprintf(stderr, "orbelin-cli: unknown command\n");
-    return 1;
+    return usage();
 }
