@@ -1,0 +1,52 @@
+#include "files/atomic_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace tramelo {
+
+namespace {
+TWriteResult Failure(const std::string& path, int err)
+{
+    return {false, "Soubor \"" + path + "\" nelze zapsat: " + std::strerror(err)};
+}
+}  // namespace
+
+TWriteResult WriteFileAtomically(const std::string& path, const std::string& content)
+{
+    const std::string temp = path + ".tmp-XXXXXX";
+    std::string name = temp;
+    const int fd = mkstemp(name.data());
+    if (fd < 0) return Failure(path, errno);
+    const char* p = content.data();
+    size_t left = content.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int err = errno;
+            ::close(fd);
+            ::unlink(name.c_str());
+            return Failure(path, err);
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        const int err = errno;
+        ::unlink(name.c_str());
+        return Failure(path, err);
+    }
+    ::chmod(name.c_str(), 0644);
+    if (std::rename(name.c_str(), path.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(name.c_str());
+        return Failure(path, err);
+    }
+    return {};
+}
+
+}  // namespace tramelo
