@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tramelo {
@@ -40,7 +41,9 @@ TWriteResult WriteFileAtomically(const std::string& path, const std::string& con
         ::unlink(name.c_str());
         return Failure(path, err);
     }
-    ::chmod(name.c_str(), 0644);
+    // keep the permissions of the file being replaced
+    struct stat old {};
+    ::chmod(name.c_str(), ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
     if (std::rename(name.c_str(), path.c_str()) != 0) {
         const int err = errno;
         ::unlink(name.c_str());
