@@ -48,6 +48,16 @@ struct TSceneSettings {
     std::int32_t SymmetryCount = 0;
 };
 
+// What the last weight computation left behind; normalisation divides by
+// WeightSum, and the three main-object measures are kept for the dialogs.
+struct TWeightState {
+    float RawWeights[kMaxSlots + 1] = {};  // slots 0 and 1 stay 0
+    float WeightSum = 0.0f;
+    float MainObjectArea = 0.0f;      // S0, 1 in place of 0
+    float MainObjectBoxArea = 0.0f;   // B0, 1 in place of 0
+    float MainObjectCircle = 0.0f;    // C0 = 2*pi*r0, 1 in place of 0
+};
+
 struct TScene {
     std::int32_t VertexCount = 0;
     std::int32_t VertexX[kMaxVertices + 1] = {};  // index 0 never used
@@ -60,6 +70,7 @@ struct TScene {
     float OutputZoom = 1.0f;
     std::string DocumentFileName;
     std::string ExportFileName;
+    TWeightState Weights;
 
     // Program start: everything to its start value.
     void ResetToStart();
