@@ -7,7 +7,7 @@ function(add_gtest_folder name dir)
   add_executable(${name} ${srcs})
   project_warnings(${name})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
-  target_compile_definitions(${name} PRIVATE TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
+  target_compile_definitions(${name} PRIVATE TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${dir}/../data"
                                              SHARED_DATA_DIR="${PROJECT_SOURCE_DIR}/../shared/data")
   add_test(NAME ${name} COMMAND ${name})
 endfunction()
@@ -23,7 +23,7 @@ function(add_qttest_folder prefix dir)
     project_warnings(${name})
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE ${ARGN} Qt6::Test)
-    target_compile_definitions(${name} PRIVATE TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
+    target_compile_definitions(${name} PRIVATE TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${dir}/../data"
                                                SHARED_DATA_DIR="${PROJECT_SOURCE_DIR}/../shared/data")
     if(base MATCHES "_gl$")
       if(XVFB_RUN)
