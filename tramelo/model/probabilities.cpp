@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/affine_map.h"
 #include "model/float_fault.h"
-#include "model/rounding.h"
 
 namespace tramelo {
 
@@ -22,30 +22,20 @@ namespace {
 
 constexpr long double kTwoPi = 6.283185307179586477L;
 
-struct TPointL {
-    long double x, y;
-};
-
-TPointL ImageOf(const TEntity& e, std::int32_t x, std::int32_t y)
-{
-    return {static_cast<long double>(e.A11) * x + static_cast<long double>(e.A12) * y + e.TX,
-            static_cast<long double>(e.A21) * x + static_cast<long double>(e.A22) * y + e.TY};
-}
-
 // Shoelace over points 1..n of `at`, closing edge from n back to 1.
 template <typename PointAt>
 long double ShoelaceArea(int n, PointAt at)
 {
     if (n < 1) return 0.0L;
     long double sum = 0.0L;
-    TPointL p = at(1);
+    TRealPoint p = at(1);
     for (int i = 1; i < n; ++i) {
-        const TPointL q = at(i + 1);
-        sum += p.x * q.y - q.x * p.y;
+        const TRealPoint q = at(i + 1);
+        sum += p.X * q.Y - q.X * p.Y;
         p = q;
     }
-    const TPointL first = at(1);
-    sum += p.x * first.y - first.x * p.y;
+    const TRealPoint first = at(1);
+    sum += p.X * first.Y - first.X * p.Y;
     return 0.5L * std::fabs(sum);
 }
 
@@ -60,8 +50,8 @@ struct TOutlineMeasures {
 template <typename IntPointAt>
 TOutlineMeasures MeasureOutline(int n, IntPointAt at)
 {
-    auto [x0, y0] = at(1);
-    std::int32_t minX = x0, maxX = x0, minY = y0, maxY = y0;
+    const TIntPoint p0 = at(1);
+    std::int32_t minX = p0.X, maxX = p0.X, minY = p0.Y, maxY = p0.Y;
     long long sumX = 0, sumY = 0;
     for (int i = 1; i <= n; ++i) {
         const auto [x, y] = at(i);
@@ -84,15 +74,11 @@ TOutlineMeasures MeasureOutline(int n, IntPointAt at)
     return {box, radius};
 }
 
-struct TIntPair {
-    std::int32_t x, y;
-};
 
 TOutlineMeasures MeasureRoundedImage(const TScene& scene, const TEntity& e)
 {
     return MeasureOutline(scene.VertexCount, [&](int i) {
-        const TPointL p = ImageOf(e, scene.VertexX[i], scene.VertexY[i]);
-        return TIntPair{RoundHalfEven(p.x), RoundHalfEven(p.y)};
+        return RoundedImageOf(e, scene.VertexX[i], scene.VertexY[i]);
     });
 }
 
@@ -137,7 +123,7 @@ int Classify(const TScene& scene, int k)
 float MainObjectArea(const TScene& scene)
 {
     return ToFloat(ShoelaceArea(scene.VertexCount, [&](int i) {
-        return TPointL{static_cast<long double>(scene.VertexX[i]), static_cast<long double>(scene.VertexY[i])};
+        return TRealPoint{static_cast<long double>(scene.VertexX[i]), static_cast<long double>(scene.VertexY[i])};
     }));
 }
 
@@ -158,7 +144,7 @@ void ComputeRawWeights(TScene& scene)
 
     w.MainObjectArea = NonZeroOrOne(MainObjectArea(scene));
     const TOutlineMeasures main =
-        MeasureOutline(n, [&](int i) { return TIntPair{scene.VertexX[i], scene.VertexY[i]}; });
+        MeasureOutline(n, [&](int i) { return TIntPoint{scene.VertexX[i], scene.VertexY[i]}; });
     w.MainObjectBoxArea = NonZeroOrOne(ToFloat(main.boxArea));
     // All vertices on one point would leave nothing to divide by: 1, as for the other two.
     w.MainObjectCircle = NonZeroOrOne(ToFloat(kTwoPi * main.radius));
