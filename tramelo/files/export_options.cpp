@@ -46,11 +46,6 @@ void TExportOptions::CheckBox3Click()
     if (!Matrix && !Translation && !Colour && !Probability) Probability = true;
 }
 
-std::string WithExtension(const std::string& name, const std::string& extension)
-{
-    return name.find(extension) == std::string::npos ? name + extension : name;
-}
-
 std::optional<std::string> ChooseExportFile(TScene& scene, TPrompts& prompts, TExportFormat format)
 {
     const TExportFormatInfo& info = FormatInfo(format);

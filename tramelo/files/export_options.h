@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "files/extension_rule.h"
+
 namespace tramelo {
 
 struct TScene;
@@ -47,9 +49,6 @@ struct TExportOptions {
     // Run after a change of one of the last four: a map line is never empty.
     void CheckBox3Click();
 };
-
-// Appends `extension` unless the name already contains it anywhere (case-sensitive).
-std::string WithExtension(const std::string& name, const std::string& extension);
 
 // The save dialog for `format`; the chosen name, with the extension rule applied,
 // becomes the scene's ExportFileName.  Nothing when the person cancels.
