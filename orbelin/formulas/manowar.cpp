@@ -1,0 +1,35 @@
+#include "formulas/manowar.h"
+
+namespace orbelin {
+
+manowar::manowar(int width, int height, ProgressBar* progressBar) : fractal(width, height, progressBar)
+{
+    SetDefaultRegion();
+}
+
+void manowar::SetDefaultRegion()
+{
+    if (mode == 1)
+        SetRegion(-1.75, -2.0, 1.75, 2.0);
+    else
+        SetRegion(-2.0, -1.0, 0.5, 1.0);
+}
+double manowar::Value(const complex& point, const complex& c, const EscapeLimits& limits)
+{
+    complex z = point;
+    complex previous = point;
+    for (std::int64_t k = 1; k <= limits.maxIter; ++k) {
+        const complex next = Add(Add(z.Sqr(), previous), c);
+        previous = z;
+        z = next;
+        if (!(SquaredModulus(z) < limits.squaredLimit)) return static_cast<double>(k + 1) + limits.bailout;
+    }
+    return z.Abs();
+}
+
+double manowar::Evaluate(complex& point, const EscapeLimits& limits) const
+{
+    return Value(point, ParameterFor(point), limits);
+}
+
+}  // namespace orbelin

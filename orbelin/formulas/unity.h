@@ -1,0 +1,24 @@
+#pragma once
+// unity: a fixed map of the plane escaping past modulus 1.4; its own limits.
+#include "formulas/fractal.h"
+
+namespace orbelin {
+
+class unity final : public fractal {
+public:
+    explicit unity(int width = kMapLast, int height = kMapLast, ProgressBar* progressBar = nullptr);
+    void SetDefaultRegion() override;
+
+    // The escape value; the point follows the iterates.
+    static double Value(complex& point);
+    static constexpr int kIterations = 1024;
+    static constexpr int kMaxIterAfter = 64;
+    static constexpr int kBailoutAfter = 16;
+
+protected:
+    double Evaluate(complex& point, const EscapeLimits& limits) const override;
+    double JudgingBailout() const override { return kBailoutAfter; }
+    void AfterPointValue() override;
+};
+
+}  // namespace orbelin
