@@ -1,0 +1,13 @@
+#pragma once
+// A Windows BMP file of packed pixels (0x00BBGGRR, row by row from the top),
+// written as 24-bit colour.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace orbelin {
+
+std::vector<std::uint8_t> EncodeBmp(int width, int height, const std::vector<std::uint32_t>& pixels);
+bool WriteBmp(const std::string& path, int width, int height, const std::vector<std::uint32_t>& pixels);
+
+}  // namespace orbelin
