@@ -1,11 +1,9 @@
 #include "files/document_file.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 
+#include "files/input_file.h"
 #include "files/number_reading.h"
 #include "files/text_scanner.h"
 #include "model/number_text.h"
@@ -156,18 +154,13 @@ TDocumentReadResult ReadDocument(std::istream& in, TScene& scene)
 
 TDocumentReadResult ReadDocumentFile(const std::string& path, TScene& scene)
 {
-    std::error_code ec;
-    const bool directory = std::filesystem::is_directory(path, ec);
     std::ifstream in;
-    if (!directory) in.open(path, std::ios::binary);
-    if (directory || !in) {
-        TDocumentReadResult result;
-        result.Opened = false;
-        result.Messages.push_back("Soubor \"" + path + "\" nelze otevřít: " +
-                                  std::strerror(directory ? EISDIR : errno));
-        return result;
-    }
-    return ReadDocument(in, scene);
+    const std::string error = OpenInputFile(path, in);
+    if (error.empty()) return ReadDocument(in, scene);
+    TDocumentReadResult result;
+    result.Opened = false;
+    result.Messages.push_back(error);
+    return result;
 }
 
 }  // namespace tramelo

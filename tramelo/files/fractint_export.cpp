@@ -1,0 +1,62 @@
+#include "files/fractint_export.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
+#include "files/fractint_names.h"
+#include "files/input_file.h"
+#include "files/text_scanner.h"
+#include "model/number_text.h"
+
+namespace tramelo {
+
+std::string FractIntEntryText(const std::string& name, const TScene& scene)
+{
+    std::string text = "\r\n; Vystup z programu Tramelo\r\n" + name + " {\r\n";
+    const int count = std::min(scene.EntityCount, kMaxSlots);
+    for (int k = 2; k <= count; ++k) {
+        const TEntity& e = scene.Entities[k];
+        for (float v : {e.A11, e.A12, e.A21, e.A22, e.TX, e.TY, e.Probability}) text += FormatReal(v, 10, 4) + ' ';
+        text += "\r\n";
+    }
+    text += "}\r\n\r\n";
+    return text;
+}
+
+std::string ReplaceFractIntEntry(std::istream& file, const std::string& name, const TScene& scene)
+{
+    // Lines are copied whole, however long: they belong to other entries.
+    TTextScanner scanner(file, std::string::npos);
+    std::string out;
+    std::string line;
+    while (scanner.ReadLine(line)) {
+        const auto lineName = FractIntLineName(line);
+        if (lineName && *lineName == name) {
+            // the rest of the "}" line is read as a line of its own afterwards
+            scanner.SkipPast('}');
+            out += "\r\n";
+        } else {
+            out += line;
+            out += "\r\n";
+        }
+    }
+    out += FractIntEntryText(name, scene);
+    return out;
+}
+
+TWriteResult WriteFractIntEntry(const std::string& path, const std::string& name, const TScene& scene)
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        std::istringstream empty;
+        return WriteFileAtomically(path, ReplaceFractIntEntry(empty, name, scene));
+    }
+    // A file that exists but cannot be read is never treated as empty.
+    std::ifstream in;
+    const std::string error = OpenInputFile(path, in);
+    if (!error.empty()) return {false, error};
+    return WriteFileAtomically(path, ReplaceFractIntEntry(in, name, scene));
+}
+
+}  // namespace tramelo
