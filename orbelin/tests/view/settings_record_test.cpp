@@ -1,0 +1,128 @@
+#include "view/settings_record.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include <unistd.h>
+
+namespace orbelin {
+namespace {
+
+std::vector<std::uint8_t> Encoded(const SettingsRecord& s)
+{
+    const auto bytes = EncodeSettings(s);
+    return {bytes.begin(), bytes.end()};
+}
+
+TEST(SettingsRecord, LayoutOfTheTwentyFourBytes)
+{
+    SettingsRecord s;
+    s.zoomFactor = 8;
+    s.panStep = 32;
+    s.precisionStep = 6;
+    s.style = 5;
+    s.zRatio = 10.0;
+    s.bailout = 64;
+    s.iterations = 32;
+    const auto bytes = EncodeSettings(s);
+    const std::uint8_t expected[24] = {8, 32, 6, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x24, 0x40,
+                                       64, 0, 0, 0, 32, 0, 0, 0};
+    EXPECT_EQ(std::memcmp(bytes.data(), expected, 24), 0);
+    const SettingsRecord back = DecodeSettings(Encoded(s));
+    EXPECT_EQ(back.zoomFactor, 8);
+    EXPECT_EQ(back.panStep, 32);
+    EXPECT_EQ(back.precisionStep, 6);
+    EXPECT_EQ(back.style, 5);
+    EXPECT_EQ(back.zRatio, 10.0);
+    EXPECT_EQ(back.bailout, 64);
+    EXPECT_EQ(back.iterations, 32);
+}
+
+TEST(SettingsRecord, ShortOrMissingFilesGiveTheDefaults)
+{
+    auto bytes = Encoded(SettingsRecord{4, 4, 4, 4, 4.0, 32, 32});
+    bytes.pop_back();
+    for (const SettingsRecord& s : {DecodeSettings(bytes), ReadSettingsFile("/nonexistent/orb1.cfg")}) {
+        EXPECT_EQ(s.zoomFactor, 2);
+        EXPECT_EQ(s.panStep, 16);
+        EXPECT_EQ(s.precisionStep, 3);
+        EXPECT_EQ(s.style, 0);
+        EXPECT_EQ(s.zRatio, 3.0);
+        EXPECT_EQ(s.bailout, 256);
+        EXPECT_EQ(s.iterations, 128);
+    }
+}
+
+TEST(SettingsRecord, EachValueOffItsListTakesItsOwnDefault)
+{
+    const SettingsRecord chosen{16, 2, 1, 3, 9.0, 128, 256};
+    struct Case {
+        const char* what;
+        std::size_t at;
+        std::vector<std::uint8_t> bytes;
+    } cases[] = {
+        {"zoom 3", 0, {3}},         {"zoom 32", 0, {32}},       {"pan 0", 1, {0}},
+        {"pan 64", 1, {64}},        {"precision 0", 2, {0}},    {"precision 7", 2, {7}},
+        {"style 6", 3, {6}},        {"Z ratio 0.5", 8, {0, 0, 0, 0, 0, 0, 0xE0, 0x3F}},
+        {"Z ratio 11", 8, {0, 0, 0, 0, 0, 0, 0x26, 0x40}},
+        {"Z ratio NaN", 8, {0, 0, 0, 0, 0, 0, 0xF8, 0x7F}},
+        {"bailout 100", 16, {100, 0, 0, 0}},
+        {"bailout -256", 16, {0, 0xFF, 0xFF, 0xFF}},
+        {"iterations 512", 20, {0, 2, 0, 0}},
+    };
+    const SettingsRecord defaults;
+    for (const Case& c : cases) {
+        auto bytes = Encoded(chosen);
+        std::copy(c.bytes.begin(), c.bytes.end(), bytes.begin() + static_cast<long>(c.at));
+        const SettingsRecord s = DecodeSettings(bytes);
+        EXPECT_EQ(s.zoomFactor, c.at == 0 ? defaults.zoomFactor : chosen.zoomFactor) << c.what;
+        EXPECT_EQ(s.panStep, c.at == 1 ? defaults.panStep : chosen.panStep) << c.what;
+        EXPECT_EQ(s.precisionStep, c.at == 2 ? defaults.precisionStep : chosen.precisionStep) << c.what;
+        EXPECT_EQ(s.style, c.at == 3 ? defaults.style : chosen.style) << c.what;
+        EXPECT_EQ(s.zRatio, c.at == 8 ? defaults.zRatio : chosen.zRatio) << c.what;
+        EXPECT_EQ(s.bailout, c.at == 16 ? defaults.bailout : chosen.bailout) << c.what;
+        EXPECT_EQ(s.iterations, c.at == 20 ? defaults.iterations : chosen.iterations) << c.what;
+    }
+    auto padded = Encoded(chosen);
+    padded[4] = padded[7] = 0xEE;  // padding is ignored
+    EXPECT_EQ(DecodeSettings(padded).style, 3);
+}
+
+TEST(SettingsRecord, FileNameDropsTheLastFourCharacters)
+{
+    EXPECT_EQ(SettingsFileName("C:\\Programy\\orbelin.exe"), "C:\\Programy\\orbelin1.cfg");
+    EXPECT_EQ(SettingsFileName("/opt/orbelin/orbelin"), "/opt/orbelin/orb1.cfg");
+    EXPECT_EQ(SettingsFileName("/x/pohled.čšř"), "/x/pohled1.cfg");
+    EXPECT_EQ(SettingsFileName("ab"), "1.cfg");
+}
+
+TEST(SettingsRecord, WrittenFileReadsBackAndViewRoundTrip)
+{
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("orbelin_settings_" + std::to_string(getpid()) + ".cfg")).string();
+    MapView view;
+    view.zoomFactor = 16;
+    view.panStep = 32;
+    view.precisionStep = 1;
+    view.style = 1;
+    view.zRatio = 2.0;
+    view.bailoutSetting = 32;
+    view.iterationSetting = 64;
+    ASSERT_TRUE(WriteSettingsFile(path, SettingsOf(view)));
+    EXPECT_EQ(std::filesystem::file_size(path), 24u);
+    MapView other;
+    ApplySettings(other, ReadSettingsFile(path));
+    std::filesystem::remove(path);
+    EXPECT_EQ(other.zoomFactor, 16);
+    EXPECT_EQ(other.panStep, 32);
+    EXPECT_EQ(other.precisionStep, 1);
+    EXPECT_EQ(other.style, 1);
+    EXPECT_EQ(other.zRatio, 2.0);
+    EXPECT_EQ(other.bailoutSetting, 32);
+    EXPECT_EQ(other.iterationSetting, 64);
+}
+
+}  // namespace
+}  // namespace orbelin
