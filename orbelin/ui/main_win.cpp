@@ -1,11 +1,484 @@
 #include "ui/main_win.h"
 
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "ui/about.h"
+#include "ui/bar.h"
+#include "ui/controls_help.h"
+#include "ui/frame2.h"
+#include "ui/gl_probe.h"
+#include "ui/map_computation.h"
+#include "ui/map_picture.h"
+#include "ui/options.h"
+#include "ui/qt_viewer_prompts.h"
+#include "ui/relief_picture.h"
+#include "view/bmp_writer.h"
+#include "view/map_file.h"
+#include "view/pan.h"
+#include "view/settings_record.h"
+#include "view/view_texts.h"
+#include "view/water_palette.h"
+
 namespace orbelin {
 
-TmainWin::TmainWin(QWidget* parent) : QMainWindow(parent)
+namespace {
+
+constexpr int kStatePanelWidth = 75;
+// The window's client area at its first and smallest size; the relief frame
+// is then 500 x 500.
+constexpr int kClientWidth = 792;
+constexpr int kClientHeight = 586;
+constexpr const char* kMapFilter = "Fraktálová grafika (*.grf)|*.grf";
+constexpr const char* kPictureFilter = "Bitmaps (*.bmp)|*.bmp";
+
+QString Q(const char* text) { return QString::fromUtf8(text); }
+
+char DecimalSeparator()
+{
+    const QString point = QLocale().decimalPoint();
+    return point.size() == 1 && point.at(0).unicode() < 128 ? point.at(0).toLatin1() : '.';
+}
+
+int CheckedValue(const MapView& view, Command id)
+{
+    switch (id) {
+    case Command::Precision: return view.precisionStep;
+    case Command::Style: return view.style;
+    case Command::ZRatio: return std::isfinite(view.zRatio) && std::fabs(view.zRatio) < 1e6
+                                     ? static_cast<int>(std::nearbyint(view.zRatio))
+                                     : -1;
+    case Command::PanStep: return view.panStep;
+    case Command::ZoomFactor: return view.zoomFactor;
+    default: return -1;
+    }
+}
+
+}  // namespace
+
+TmainWin::TmainWin(QWidget* parent) : TmainWin(Setup{}, parent) {}
+
+TmainWin::TmainWin(const Setup& setup, QWidget* parent) : QMainWindow(parent), prompts_(setup.Prompts)
 {
     setWindowTitle(QStringLiteral("Orbelin"));
-    resize(800, 460);
+    if (prompts_ == nullptr) {
+        ownPrompts_ = std::make_unique<QtViewerPrompts>(this);
+        prompts_ = ownPrompts_.get();
+    }
+    settingsFile_ = !setup.SettingsFile.empty()
+                        ? setup.SettingsFile
+                        : SettingsFileName(QCoreApplication::applicationFilePath().toStdString());
+
+    BuildPanel();
+    if (setup.TryOpenGL && OpenGLAvailable()) {
+        Relief = new TFrame2(view_, GroupBox2);
+        Frame21 = Relief;
+    } else {
+        auto* notice = new QLabel(QStringLiteral("Prostorový pohled není k dispozici:\n"
+                                                 "OpenGL se nepodařilo spustit."),
+                                  GroupBox2);
+        notice->setAlignment(Qt::AlignCenter);
+        notice->setAutoFillBackground(true);
+        Frame21 = notice;
+    }
+    Frame21->setGeometry(13, 18, 500, 500);
+    Frame21->setFocusPolicy(Qt::StrongFocus);
+    BuildMenus();
+
+    StatusPanel0 = new QLabel(Q(kStatusDone), this);
+    StatusPanel0->setFixedWidth(kStatePanelWidth);
+    StatusPanel1 = new QLabel(this);
+    StatusPanel1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    statusBar()->addWidget(StatusPanel0);
+    statusBar()->addWidget(StatusPanel1, 1);
+
+    // The other windows follow the main window, in this order.
+    Bar = new TBar(this);
+    Options = new TOptions(
+        [this](const SettingsRecord& chosen, bool save) {
+            ApplySettings(view_, chosen);
+            UpdateCheckMarks();
+            if (save && !WriteSettingsFile(settingsFile_, SettingsOf(view_)))
+                prompts_->Error("Nastavení se nepodařilo uložit do souboru " + settingsFile_ + ".");
+            BuildRelief();
+            ShowPicture();
+            RenderRelief();
+        },
+        this);
+    About = new TAbout(this);
+    Controls = new TControls(this);
+
+    const int menuHeight = menuBar()->sizeHint().height();
+    setMinimumSize(kClientWidth, kClientHeight + menuHeight);
+    resize(kClientWidth, kClientHeight + menuHeight);
+    UpdateButtons();
+}
+
+TmainWin::~TmainWin() = default;
+
+void TmainWin::BuildPanel()
+{
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    GroupBox1 = new QGroupBox(QStringLiteral("2D"), central);
+    GroupBox1->setGeometry(8, 4, 242, 372);
+    Image1 = new MapPicture(GroupBox1);
+    Image1->move(21, 20);
+    const QString imageHint =
+        QStringLiteral("Kliknutim vyberete bod, který bude středem přiblíženého/oddáleného fraktálu");
+    Image1->setToolTip(imageHint);
+    Image1->setStatusTip(imageHint);
+    connect(Image1, &MapPicture::clicked, this, &TmainWin::ClickPicture);
+
+    auto tool = [this](QRect r) {
+        auto* b = new QToolButton(GroupBox1);
+        b->setGeometry(r);
+        return b;
+    };
+    Up1 = tool({106, 232, 30, 28});
+    Left1 = tool({72, 262, 30, 28});
+    Reset1 = tool({106, 262, 30, 28});
+    Right1 = tool({140, 262, 30, 28});
+    Down1 = tool({106, 292, 30, 28});
+    ZoomIn = tool({190, 232, 30, 28});
+    ZoomOut = tool({190, 292, 30, 28});
+    JuliaBut = new QPushButton(GroupBox1);
+    JuliaBut->setGeometry(21, 334, 95, 25);
+    MandelBut = new QPushButton(GroupBox1);
+    MandelBut->setGeometry(126, 334, 95, 25);
+
+    GroupBox2 = new QGroupBox(QStringLiteral("3D"), central);
+    GroupBox2->setGeometry(258, 4, 526, 529);
+}
+
+void TmainWin::BuildMenus()
+{
+    QAbstractButton* buttons[] = {Up1, Down1, Left1, Right1, ZoomIn, ZoomOut, Reset1, JuliaBut, MandelBut};
+    const Command buttonIds[] = {Command::Up,      Command::Down,    Command::Left,
+                                 Command::Right,   Command::ZoomIn,  Command::ZoomOut,
+                                 Command::Reset,   Command::Julia,   Command::Mandelbrot};
+    QMenu* top = nullptr;
+    QMenu* sub = nullptr;
+    const char* topCaption = nullptr;
+    const char* subCaption = nullptr;
+    for (const CommandEntry& entry : MainWinCommands()) {
+        const Command id = entry.Id;
+        const int value = entry.Value;
+        if (entry.Menu == nullptr) {
+            for (int b = 0; b < 9; ++b) {
+                if (buttonIds[b] != id) continue;
+                buttons[b]->setText(Q(entry.Caption));
+                if (entry.Hint != nullptr) {
+                    buttons[b]->setToolTip(Q(entry.Hint));
+                    buttons[b]->setStatusTip(Q(entry.Hint));
+                }
+                connect(buttons[b], &QAbstractButton::clicked, this, [this, id] { RunCommand(id); });
+            }
+            continue;
+        }
+        if (topCaption == nullptr || std::string(topCaption) != entry.Menu) {
+            top = menuBar()->addMenu(Q(entry.Menu));
+            topCaption = entry.Menu;
+            subCaption = nullptr;
+        }
+        QMenu* into = top;
+        if (entry.Submenu != nullptr) {
+            if (subCaption == nullptr || std::string(subCaption) != entry.Submenu) {
+                sub = top->addMenu(Q(entry.Submenu));
+                subCaption = entry.Submenu;
+            }
+            into = sub;
+        } else {
+            subCaption = nullptr;
+        }
+        QAction* action = into->addAction(Q(entry.Caption));
+        if (entry.Key != nullptr) action->setShortcut(QKeySequence(Q(entry.Key)));
+        action->setCheckable(IsSettingGroup(id));
+        connect(action, &QAction::triggered, this, [this, id, value] { RunCommand(id, value); });
+        actions_.emplace_back(&entry, action);
+    }
+}
+
+QAction* TmainWin::ActionFor(Command id, int value) const
+{
+    for (const auto& [entry, action] : actions_)
+        if (entry->Id == id && entry->Value == value) return action;
+    return nullptr;
+}
+
+void TmainWin::RunCommand(Command id, int value)
+{
+    switch (id) {
+    case Command::NewFractal: NewFractal(value); break;
+    case Command::Open: Open(); break;
+    case Command::Save: Save(); break;
+    case Command::SavePicture: SavePicture(); break;
+    case Command::Quit: close(); break;
+    case Command::Precision:
+    case Command::Style:
+    case Command::ZRatio:
+    case Command::PanStep:
+    case Command::ZoomFactor: SetSetting(id, value); break;
+    case Command::Options: ShowOptions(); break;
+    case Command::Controls:
+        Controls->show();
+        Controls->raise();
+        break;
+    case Command::About: About->exec(); break;
+    case Command::Up: Pan(PanDirection::Up); break;
+    case Command::Down: Pan(PanDirection::Down); break;
+    case Command::Left: Pan(PanDirection::Left); break;
+    case Command::Right: Pan(PanDirection::Right); break;
+    case Command::ZoomIn: ChangeRegion(&orbelin::ZoomIn); break;
+    case Command::ZoomOut: ChangeRegion(&orbelin::ZoomOut); break;
+    case Command::Reset: ChangeRegion(&ResetRegion); break;
+    case Command::Julia: ChangeRegion(&SwitchToJulia); break;
+    case Command::Mandelbrot: ChangeRegion(&SwitchToMandelbrot); break;
+    }
+}
+
+void TmainWin::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!started_) QTimer::singleShot(0, this, &TmainWin::StartUp);
+}
+
+void TmainWin::StartUp()
+{
+    if (started_) return;
+    started_ = true;
+    SetStatus(kStatusDone);
+    view_.reliefDragging = false;
+    view_.angleY = 20;
+    view_.angleX = 60;
+    view_.distance = -4.0;
+
+    const WaterPaletteLoad palette = LoadWaterPalette(kPaletteFile);
+    view_.waterPalette = palette.palette;
+    if (!palette.loaded) prompts_->Message(kPaletteMissing);
+
+    Image1->Show(picture_.pixels.data());  // black until there is a map
+    ApplySettings(view_, ReadSettingsFile(settingsFile_));
+    UpdateCheckMarks();
+
+    if (std::ifstream(kDefaultMapFile, std::ios::binary)) {
+        if (FileError error = OpenMapFile(view_, kDefaultMapFile, nullptr)) {
+            prompts_->Error(*error);
+        } else {
+            UpdateCheckMarks();
+            RefreshViews();
+            return;
+        }
+    }
+    SetStatus(kStatusStartHint);
+    StatusPanel0->setMinimumWidth(0);
+    StatusPanel0->setMaximumWidth(QWIDGETSIZE_MAX);
+}
+
+void TmainWin::SetStatus(const char* text) { StatusPanel0->setText(Q(text)); }
+
+void TmainWin::UpdateCheckMarks()
+{
+    for (const auto& [entry, action] : actions_)
+        if (IsSettingGroup(entry->Id)) action->setChecked(CheckedValue(view_, entry->Id) == entry->Value);
+}
+
+void TmainWin::UpdateButtons()
+{
+    const FormButtons b = ButtonsOf(view_);
+    ZoomIn->setVisible(b.zoom);
+    ZoomIn->setEnabled(b.zoom);
+    ZoomOut->setVisible(b.zoom);
+    ZoomOut->setEnabled(b.zoom);
+    JuliaBut->setEnabled(b.julia);
+    MandelBut->setEnabled(b.mandelbrot);
+}
+
+void TmainWin::ShowPicture()
+{
+    DrawPicture(view_, picture_);
+    Image1->Show(picture_.pixels.data());
+}
+
+void TmainWin::BuildRelief()
+{
+    if (Relief != nullptr) Relief->BuildRelief();
+}
+
+void TmainWin::RenderRelief()
+{
+    if (Relief != nullptr) Relief->RenderRelief();
+}
+
+void TmainWin::RefreshViews()
+{
+    BuildRelief();
+    SetStatus(kStatusDone);
+    StatusPanel1->setText(QString::fromStdString(view_.current->RegionText(DecimalSeparator())));
+    ShowPicture();
+    UpdateButtons();
+    RenderRelief();
+}
+
+void TmainWin::RecomputeWithProgress()
+{
+    SetStatus(kStatusComputing);
+    PrepareFullComputation(view_);
+    busy_ = true;
+    MapComputation job(*view_.current);
+    Bar->Run(job, {[this] { SetStatus(kStatusComputing); },
+                   [this] {
+                       view_.pointChosen = false;
+                       RefreshViews();
+                   }});
+    busy_ = false;
+    RenderRelief();
+}
+
+void TmainWin::NewFractal(int kind)
+{
+    if (busy_) return;
+    StatusPanel0->setFixedWidth(kStatePanelWidth);
+    orbelin::NewFractal(view_, kind, nullptr);
+    RecomputeWithProgress();
+}
+
+void TmainWin::ClickPicture(int x, int y)
+{
+    if (busy_ || !orbelin::ClickPicture(view_, picture_, x, y)) return;
+    Image1->Show(picture_.pixels.data());
+    UpdateButtons();
+}
+
+void TmainWin::ChangeRegion(bool (*change)(MapView&))
+{
+    if (busy_ || !change(view_)) return;
+    Frame21->setFocus();
+    RecomputeWithProgress();
+}
+
+void TmainWin::Pan(PanDirection direction)
+{
+    if (busy_ || !HasFractal(view_)) return;
+    SetStatus(kStatusComputing);
+    const std::optional<PanLines> lines = ShiftForPan(view_, direction);
+    if (!lines) return;
+    Frame21->setFocus();
+    // A pan computes a few lines only: it runs here without yielding, so no
+    // other command can reach the object meanwhile.
+    busy_ = true;
+    ComputePanLines(*view_.current, *lines);
+    busy_ = false;
+    RefreshViews();
+}
+
+void TmainWin::SetSetting(Command id, int value)
+{
+    switch (id) {
+    case Command::Precision: view_.precisionStep = value; break;
+    case Command::Style: view_.style = value; break;
+    case Command::ZRatio: view_.zRatio = value; break;
+    case Command::PanStep: view_.panStep = static_cast<std::uint8_t>(value); break;
+    case Command::ZoomFactor: view_.zoomFactor = static_cast<std::uint8_t>(value); break;
+    default: return;
+    }
+    UpdateCheckMarks();
+    if (id == Command::Precision || id == Command::Style || id == Command::ZRatio) RefreshViews();
+}
+
+void TmainWin::ShowOptions()
+{
+    Options->Open(SettingsOf(view_));
+    RenderRelief();
+}
+
+std::optional<std::string> TmainWin::AskSaveName(const char* filter, const char* ext)
+{
+    const std::optional<std::string> chosen = prompts_->ChooseSaveFile({filter, ext});
+    if (!chosen) return std::nullopt;
+    const std::string name = WithDefaultExtension(*chosen, ext);
+    std::error_code ignored;
+    if (std::filesystem::exists(name, ignored) &&
+        !prompts_->Confirm(name + " already exists.\nDo you want to replace it?"))
+        return std::nullopt;
+    return name;
+}
+
+void TmainWin::Open()
+{
+    if (busy_) return;
+    const std::optional<std::string> name = prompts_->ChooseOpenFile({kMapFilter, "grf"});
+    if (!name) return;
+    if (FileError error = OpenMapFile(view_, *name, nullptr)) {
+        prompts_->Error(*error);
+        return;
+    }
+    StatusPanel0->setFixedWidth(kStatePanelWidth);
+    UpdateCheckMarks();
+    RefreshViews();
+}
+
+void TmainWin::Save()
+{
+    if (busy_ || !HasFractal(view_)) return;
+    const std::optional<std::string> name = AskSaveName(kMapFilter, "grf");
+    if (!name) return;
+    if (FileError error = SaveMapFile(view_, *name)) prompts_->Error(*error);
+}
+
+QImage TmainWin::ReliefPicture()
+{
+    if (Relief == nullptr) return {};
+    return OpaqueReliefPicture(Relief->grabFramebuffer());
+}
+
+void TmainWin::SavePicture()
+{
+    if (busy_ || !HasFractal(view_)) return;
+    if (Relief == nullptr) {
+        prompts_->Error("Prostorový pohled není k dispozici (OpenGL se nepodařilo spustit), "
+                        "obrázek nelze uložit.");
+        return;
+    }
+    const std::optional<std::string> name = AskSaveName(kPictureFilter, "bmp");
+    if (!name) return;
+    if (!WriteReliefPicture(ReliefPicture(), *name))
+        prompts_->Error("Obrázek se nepodařilo uložit do souboru " + *name + ".");
+}
+
+void TmainWin::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    const int clientWidth = width();
+    const int clientHeight = height() - menuBar()->height();
+    const int frameWidth = std::max(1, clientWidth - 292);
+    const int frameHeight = std::max(1, clientHeight - 86);
+    Frame21->resize(frameWidth, frameHeight);
+    GroupBox2->resize(frameWidth + 26, frameHeight + 29);
+    // The frame rebuilds its relief for the new size when it next paints.
+}
+
+void TmainWin::closeEvent(QCloseEvent* event)
+{
+    // The progress window is modal, but the window manager can still ask.
+    if (busy_) {
+        event->ignore();
+        return;
+    }
+    Controls->close();
+    QMainWindow::closeEvent(event);
 }
 
 }  // namespace orbelin

@@ -1,12 +1,114 @@
 #pragma once
 #include <QMainWindow>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/main_win_commands.h"
+#include "view/map_view.h"
+#include "view/picture_2d.h"
+
+class QAction;
+class QGroupBox;
+class QImage;
+class QLabel;
+class QPushButton;
+class QToolButton;
 
 namespace orbelin {
 
+class MapPicture;
+class TAbout;
+class TBar;
+class TControls;
+class TFrame2;
+class TOptions;
+class ViewerPrompts;
+enum class PanDirection;
+
+// Orbelin's map window: the 2D picture with its buttons on the left, the
+// relief on the right. Every command goes to the view state's functions and
+// then the views are refreshed.
 class TmainWin : public QMainWindow {
     Q_OBJECT
 public:
+    struct Setup {
+        ViewerPrompts* Prompts = nullptr;  // nullptr: the real dialogs
+        std::string SettingsFile;          // empty: beside the program
+        bool TryOpenGL = true;             // false: the relief frame shows its notice
+    };
+
     explicit TmainWin(QWidget* parent = nullptr);
+    explicit TmainWin(const Setup& setup, QWidget* parent = nullptr);
+    ~TmainWin() override;
+
+    // The start-up sequence; runs once, when the window first shows.
+    void StartUp();
+    void RunCommand(Command id, int value = 0);
+    QAction* ActionFor(Command id, int value = 0) const;
+
+    void RefreshViews();
+    void RecomputeWithProgress();
+    void ClickPicture(int x, int y);
+
+    const MapView& View() const { return view_; }
+    bool Busy() const { return busy_; }
+    // The relief as "Uložit jako obrázek" writes it; null without OpenGL.
+    QImage ReliefPicture();
+
+    QGroupBox* GroupBox1;
+    MapPicture* Image1;
+    QToolButton* Up1;
+    QToolButton* Down1;
+    QToolButton* Left1;
+    QToolButton* Right1;
+    QToolButton* ZoomIn;
+    QToolButton* ZoomOut;
+    QToolButton* Reset1;
+    QPushButton* JuliaBut;
+    QPushButton* MandelBut;
+    QGroupBox* GroupBox2;
+    QWidget* Frame21;      // the relief, or its notice without OpenGL
+    TFrame2* Relief = nullptr;
+    QLabel* StatusPanel0;  // state
+    QLabel* StatusPanel1;  // region
+    TBar* Bar;
+    TOptions* Options;
+    TAbout* About;
+    TControls* Controls;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenus();
+    void BuildPanel();
+    void UpdateCheckMarks();
+    void UpdateButtons();
+    void ShowPicture();
+    void BuildRelief();
+    void RenderRelief();
+    void SetStatus(const char* text);
+    void NewFractal(int kind);
+    void Pan(PanDirection direction);
+    void ChangeRegion(bool (*change)(MapView&));
+    void Open();
+    void Save();
+    void SavePicture();
+    void ShowOptions();
+    void SetSetting(Command id, int value);
+    std::optional<std::string> AskSaveName(const char* filter, const char* ext);
+
+    MapView view_;
+    Picture2D picture_;
+    std::unique_ptr<ViewerPrompts> ownPrompts_;
+    ViewerPrompts* prompts_;
+    std::string settingsFile_;
+    std::vector<std::pair<const CommandEntry*, QAction*>> actions_;
+    bool started_ = false;
+    bool busy_ = false;  // a computation or a pan works on the current object
 };
 
 }  // namespace orbelin

@@ -1,0 +1,17 @@
+#pragma once
+// Work that runs away from the window thread while a window shows its progress.
+
+namespace orbelin {
+
+class BackgroundJob {
+public:
+    virtual ~BackgroundJob() = default;
+    virtual int Total() const = 0;      // steps of the whole work
+    virtual void Start() = 0;
+    virtual int Done() const = 0;       // steps finished so far; safe from any thread
+    virtual bool Finished() const = 0;  // all workers have ended
+    virtual void Stop() = 0;            // the rest finishes at once
+    virtual void Wait() = 0;            // returns when every worker has ended
+};
+
+}  // namespace orbelin

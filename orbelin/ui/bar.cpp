@@ -1,0 +1,111 @@
+#include "ui/bar.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+
+#include "ui/background_job.h"
+
+namespace orbelin {
+
+namespace {
+const QString kStop = QStringLiteral("Přerušit");
+}
+
+TBar::TBar(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setWindowTitle(QStringLiteral("Bar"));
+    setFixedSize(256, 98);
+    Label1 = new QLabel(QStringLiteral("computing..."), this);
+    Label1->setGeometry(8, 8, 240, 16);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setGeometry(8, 30, 240, 20);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+    OK = new QPushButton(QStringLiteral("OK"), this);
+    OK->setGeometry(90, 62, 75, 25);
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(20);
+    Timer1->setSingleShot(true);
+    poll_ = new QTimer(this);
+    poll_->setInterval(10);
+    connect(OK, &QPushButton::clicked, this, &TBar::OKClick);
+    connect(Timer1, &QTimer::timeout, this, [this] { accept(); });
+    connect(poll_, &QTimer::timeout, this, &TBar::Poll);
+}
+
+void TBar::Run(BackgroundJob& job, Hooks hooks)
+{
+    job_ = &job;
+    hooks_ = std::move(hooks);
+    started_ = false;
+    exec();
+    job_ = nullptr;
+}
+
+void TBar::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (job_ != nullptr && !started_) QTimer::singleShot(0, this, &TBar::Activate);
+}
+
+void TBar::Activate()
+{
+    if (job_ == nullptr || started_) return;
+    started_ = true;
+    computing_ = true;
+    if (hooks_.Started) hooks_.Started();
+    OK->setText(kStop);
+    ProgressBar1->setValue(0);
+    Label1->setText(QStringLiteral("  Počítám..."));
+    ProgressBar1->setMaximum(job_->Total());
+    job_->Start();
+    poll_->start();
+}
+
+void TBar::ShowDone()
+{
+    // The columns run 0..400 against a maximum of 400: the last one fills the bar.
+    ProgressBar1->setValue(std::min(job_->Done(), ProgressBar1->maximum()));
+}
+
+void TBar::Poll()
+{
+    if (!computing_) return;
+    ShowDone();
+    if (job_->Finished()) Finish();
+}
+
+void TBar::Finish()
+{
+    poll_->stop();
+    job_->Wait();
+    computing_ = false;
+    ShowDone();
+    if (hooks_.Finished) hooks_.Finished();
+    OK->setText(QStringLiteral("OK"));
+    Timer1->start();
+}
+
+void TBar::OKClick()
+{
+    if (computing_ && OK->text() == kStop) {
+        job_->Stop();
+        Finish();
+    }
+    Timer1->stop();
+    accept();
+}
+
+void TBar::reject()
+{
+    // Escape or the window manager: never leave the workers writing a map
+    // that nobody waits for.
+    OKClick();
+}
+
+}  // namespace orbelin

@@ -1,0 +1,89 @@
+#include "ui/cg_frame.h"
+
+#include <QMouseEvent>
+#include <QOpenGLContext>
+#include <QSurfaceFormat>
+
+#include "ui/relief_gl.h"
+#include "view/relief_mesh.h"
+
+namespace orbelin {
+
+TCGFrame::TCGFrame(MapView& view, QWidget* parent) : QOpenGLWidget(parent), view_(view)
+{
+    // Display lists and glBegin need the compatibility profile.
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setProfile(QSurfaceFormat::CompatibilityProfile);
+    format.setDepthBufferSize(24);
+    format.setStencilBufferSize(8);
+    setFormat(format);
+}
+
+TCGFrame::~TCGFrame()
+{
+    if (list_ != 0 && context() != nullptr) {
+        makeCurrent();
+        DeleteReliefList(list_);
+        doneCurrent();
+    }
+}
+
+void TCGFrame::BuildRelief()
+{
+    dirty_ = true;
+    if (list_ == 0) return;  // compiled as soon as the context exists
+    makeCurrent();
+    Compile();
+    doneCurrent();
+}
+
+void TCGFrame::RenderRelief() { update(); }
+
+void TCGFrame::Compile()
+{
+    const ReliefMesh mesh = BuildReliefMesh(view_, width(), height());
+    CompileRelief(list_, mesh);
+    corners_ = mesh.CornerCount();
+    dirty_ = false;
+}
+
+void TCGFrame::initializeGL()
+{
+    // A new context (first show, or the frame moved to another window) starts
+    // from OpenGL's defaults and needs its own list.
+    list_ = InitReliefGl();
+    dirty_ = true;
+    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] { list_ = 0; });
+}
+
+void TCGFrame::resizeGL(int, int)
+{
+    // The heights follow the frame's width, so a new size needs a new list.
+    dirty_ = true;
+}
+
+void TCGFrame::paintGL()
+{
+    if (dirty_) Compile();
+    DrawRelief(list_, view_);
+}
+
+void TCGFrame::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    ReliefMouseDown(view_, p.x(), p.y());
+}
+
+void TCGFrame::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    const Qt::MouseButtons held = event->buttons();
+    if (ReliefMouseMove(view_, p.x(), p.y(), held & Qt::LeftButton, held & Qt::RightButton)) {
+        emit cameraChanged();
+        RenderRelief();
+    }
+}
+
+void TCGFrame::mouseReleaseEvent(QMouseEvent*) { ReliefMouseUp(view_); }
+
+}  // namespace orbelin

@@ -1,0 +1,20 @@
+#pragma once
+#include <QDialog>
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace orbelin {
+
+// "Ovládání": how to work with the viewer, in a read-only text box.
+class TControls : public QDialog {
+    Q_OBJECT
+public:
+    explicit TControls(QWidget* parent = nullptr);
+    static QString Text();
+
+    QPlainTextEdit* Memo1;
+    QPushButton* Close1;
+};
+
+}  // namespace orbelin

@@ -1,0 +1,17 @@
+#pragma once
+// The relief's OpenGL 1.1 calls, shared by the window's frame and the
+// off-screen renderer. Every function expects a current compatibility context.
+
+namespace orbelin {
+
+struct ReliefMesh;
+struct MapView;
+
+unsigned InitReliefGl();  // state, then a fresh display-list name
+void DeleteReliefList(unsigned list);
+void SetReliefViewport(int width, int height);  // the whole surface
+void CompileRelief(unsigned list, const ReliefMesh& mesh);
+// Clears, places the camera of the view, calls the list and finishes.
+void DrawRelief(unsigned list, const MapView& view);
+
+}  // namespace orbelin
