@@ -1,6 +1,7 @@
 #include "model/probabilities.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "model/affine_map.h"
@@ -39,22 +40,20 @@ long double ShoelaceArea(int n, PointAt at)
     return 0.5L * std::fabs(sum);
 }
 
-// Box area and circle radius of integer points 1..n.  The extremes start
-// from the first point, which equals starting from +-100000 for every
-// coordinate a picture can hold and stays right beyond it.
+// Box area and circle radius of integer points.  The extremes start from
+// the first point, which equals starting from +-100000 for every coordinate
+// a picture can hold and stays right beyond it.
 struct TOutlineMeasures {
     long double boxArea;
     long double radius;  // largest distance from the mean point
 };
 
-template <typename IntPointAt>
-TOutlineMeasures MeasureOutline(int n, IntPointAt at)
+TOutlineMeasures MeasureOutline(const TIntPoint* points, int n)
 {
-    const TIntPoint p0 = at(1);
-    std::int32_t minX = p0.X, maxX = p0.X, minY = p0.Y, maxY = p0.Y;
+    std::int32_t minX = points[0].X, maxX = minX, minY = points[0].Y, maxY = minY;
     long long sumX = 0, sumY = 0;
-    for (int i = 1; i <= n; ++i) {
-        const auto [x, y] = at(i);
+    for (int i = 0; i < n; ++i) {
+        const auto [x, y] = points[i];
         minX = std::min(minX, x);
         maxX = std::max(maxX, x);
         minY = std::min(minY, y);
@@ -64,22 +63,30 @@ TOutlineMeasures MeasureOutline(int n, IntPointAt at)
     }
     const long double meanX = static_cast<long double>(sumX) / n;
     const long double meanY = static_cast<long double>(sumY) / n;
-    long double radius = 0.0L;
-    for (int i = 1; i <= n; ++i) {
-        const auto [x, y] = at(i);
-        const long double dx = x - meanX, dy = y - meanY;
-        radius = std::max(radius, std::sqrt(dx * dx + dy * dy));
+    // the root is monotonic: the root of the largest square is the largest root
+    long double square = 0.0L;
+    for (int i = 0; i < n; ++i) {
+        const long double dx = points[i].X - meanX, dy = points[i].Y - meanY;
+        square = std::max(square, dx * dx + dy * dy);
     }
     const long double box = (static_cast<long double>(maxX) - minX) * (static_cast<long double>(maxY) - minY);
-    return {box, radius};
+    return {box, std::sqrt(square)};
 }
 
+using TOutline = std::array<TIntPoint, kMaxVertices>;
+
+TOutlineMeasures MeasureMainObject(const TScene& scene)
+{
+    TOutline points;
+    for (int i = 1; i <= scene.VertexCount; ++i) points[i - 1] = {scene.VertexX[i], scene.VertexY[i]};
+    return MeasureOutline(points.data(), scene.VertexCount);
+}
 
 TOutlineMeasures MeasureRoundedImage(const TScene& scene, const TEntity& e)
 {
-    return MeasureOutline(scene.VertexCount, [&](int i) {
-        return RoundedImageOf(e, scene.VertexX[i], scene.VertexY[i]);
-    });
+    TOutline points;
+    for (int i = 1; i <= scene.VertexCount; ++i) points[i - 1] = RoundedImageOf(e, scene.VertexX[i], scene.VertexY[i]);
+    return MeasureOutline(points.data(), scene.VertexCount);
 }
 
 float NonZeroOrOne(float measure) { return measure == 0.0f ? 1.0f : measure; }
@@ -143,8 +150,7 @@ void ComputeRawWeights(TScene& scene)
     w.RawWeights[0] = w.RawWeights[1] = 0.0f;
 
     w.MainObjectArea = NonZeroOrOne(MainObjectArea(scene));
-    const TOutlineMeasures main =
-        MeasureOutline(n, [&](int i) { return TIntPoint{scene.VertexX[i], scene.VertexY[i]}; });
+    const TOutlineMeasures main = MeasureMainObject(scene);
     w.MainObjectBoxArea = NonZeroOrOne(ToFloat(main.boxArea));
     // All vertices on one point would leave nothing to divide by: 1, as for the other two.
     w.MainObjectCircle = NonZeroOrOne(ToFloat(kTwoPi * main.radius));
