@@ -34,10 +34,10 @@ TTransformationListing FillTransformationListing(TScene& scene)
 
     listing.Grid.assign(kListingRows, std::vector<std::string>(kListingColumns));
     listing.Grid[0] = {"Pořadí", "A11", "A12", "A21", "A22", "TX", "TY", "PRAVD", "BARVA"};
+    auto real = [](float v) { return FormatReal(v, 8, 4); };
     const int lastRow = std::min(scene.EntityCount, kListingRows - 1);
     for (int k = 1; k <= lastRow; ++k) {
         const TEntity& e = scene.Entities[k];
-        auto real = [](float v) { return FormatReal(v, 8, 4); };
         listing.Grid[k] = {FormatInt(k),   real(e.A11), real(e.A12),         real(e.A21),     real(e.A22),
                            real(e.TX),     real(e.TY),  real(e.Probability), FormatInt(e.Color)};
     }
