@@ -1,0 +1,489 @@
+// The map window on the offscreen platform, where no OpenGL exists: start-up,
+// menus, the 2D commands, files, options and the progress window.
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "scripted_prompts.h"
+#include "ui/about.h"
+#include "ui/bar.h"
+#include "ui/controls_help.h"
+#include "ui/main_win.h"
+#include "ui/map_picture.h"
+#include "ui/options.h"
+#include "view/map_file.h"
+#include "view/settings_record.h"
+#include "view/view_texts.h"
+
+using namespace orbelin;
+
+namespace {
+
+std::vector<char> Bytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+EscapeMap ReferenceMap(int kind, int iterations = 128, int bailout = 256)
+{
+    auto f = CreateFractal(kind);
+    f->SetMaxIter(iterations);
+    f->SetBailout(bailout);
+    f->ComputeAll();
+    return f->map;
+}
+
+bool AllBlack(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) != 0) return false;
+    return true;
+}
+
+// Runs `step` on the modal dialog of type D as soon as it shows.
+template <class D>
+void WhenShown(std::function<void(D*)> step)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, step] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<D*>(w);
+            if (dialog == nullptr || !dialog->isVisible()) continue;
+            poll->stop();
+            poll->deleteLater();
+            step(dialog);
+            return;
+        }
+    });
+    poll->start(1);
+}
+
+}  // namespace
+
+class MainWinTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    test::ScriptedPrompts prompts_;
+
+    std::string Path(const char* name) const { return QDir(dir_->path()).filePath(name).toStdString(); }
+
+    std::unique_ptr<TmainWin> Start()
+    {
+        auto win = std::make_unique<TmainWin>(TmainWin::Setup{&prompts_, Path("orbelin1.cfg"), false});
+        win->show();
+        win->StartUp();
+        return win;
+    }
+
+    void WithPalette()
+    {
+        const QDir source = QFileInfo(QStringLiteral(__FILE__)).absoluteDir();
+        QVERIFY(QFile::copy(QDir::cleanPath(source.filePath(QStringLiteral("../../data/palette.pal"))),
+                            QString::fromStdString(Path("palette.pal"))));
+    }
+
+    // A saved classic map with display settings of its own.
+    void WriteDefaultMap()
+    {
+        MapView view;
+        NewFractal(view, 0, nullptr);
+        RunFullComputation(view);
+        view.style = 2;
+        view.precisionStep = 5;
+        view.zRatio = 7.0;
+        view.angleY = 33;
+        view.angleX = -12;
+        view.distance = -6.5;
+        QVERIFY(!SaveMapFile(view, Path("default.grf")));
+    }
+
+private slots:
+    void init()
+    {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir::setCurrent(dir_->path()));
+        prompts_ = test::ScriptedPrompts{};
+    }
+
+    void startsEmptyWithoutDefaultMapOrPalette()
+    {
+        auto win = Start();
+        QCOMPARE(prompts_.messages, std::vector<std::string>{kPaletteMissing});
+        QCOMPARE(win->View().kind, kNoFractal);
+        QCOMPARE(win->StatusPanel0->text(), QString::fromUtf8(kStatusStartHint));
+        QVERIFY(AllBlack(win->Image1->Image()));
+        QVERIFY(!win->JuliaBut->isEnabled());
+        QVERIFY(!win->MandelBut->isEnabled());
+        QVERIFY(!win->ZoomIn->isVisible());
+        // Offscreen there is no OpenGL: the relief frame says so instead.
+        QVERIFY(win->Relief == nullptr);
+        QVERIFY(qobject_cast<QLabel*>(win->Frame21) != nullptr);
+
+        // Nothing to work on yet: these commands neither ask nor change anything.
+        win->ClickPicture(100, 50);
+        for (Command c : {Command::Up, Command::Down, Command::Left, Command::Right, Command::Reset,
+                          Command::Save, Command::SavePicture, Command::Julia, Command::ZoomIn})
+            win->RunCommand(c);
+        QVERIFY(prompts_.questions.empty());
+        QCOMPARE(win->View().kind, kNoFractal);
+        QVERIFY(!win->ZoomIn->isVisible());
+        QVERIFY(AllBlack(win->Image1->Image()));
+    }
+
+    void opensDefaultMapAtStart()
+    {
+        WithPalette();
+        WriteDefaultMap();
+        auto win = Start();
+        QVERIFY(prompts_.messages.empty());
+        const MapView& v = win->View();
+        QCOMPARE(v.kind, 0);
+        QCOMPARE(v.style, 2);
+        QCOMPARE(v.precisionStep, 5);
+        QCOMPARE(v.zRatio, 7.0);
+        QCOMPARE(v.angleY, 33);
+        QCOMPARE(v.angleX, -12);
+        QCOMPARE(v.distance, -6.5);
+        QVERIFY(v.current->map == ReferenceMap(0));
+        QCOMPARE(win->StatusPanel0->text(), QString::fromUtf8(kStatusDone));
+        QVERIFY(win->StatusPanel1->text().startsWith(QStringLiteral("x = <-2")));
+        QVERIFY(!AllBlack(win->Image1->Image()));
+        QVERIFY(win->ActionFor(Command::Style, 2)->isChecked());
+        QVERIFY(win->ActionFor(Command::Precision, 5)->isChecked());
+        QVERIFY(win->ActionFor(Command::ZRatio, 7)->isChecked());
+    }
+
+    void refusedDefaultMapIsReportedAndStartIsEmpty()
+    {
+        WithPalette();
+        std::ofstream(Path("default.grf"), std::ios::binary) << "short";
+        auto win = Start();
+        QCOMPARE(prompts_.messages.size(), std::size_t{1});
+        QVERIFY(prompts_.messages[0].rfind("Error: Soubor není platná fraktálová grafika", 0) == 0);
+        QCOMPARE(win->View().kind, kNoFractal);
+        QCOMPARE(win->StatusPanel0->text(), QString::fromUtf8(kStatusStartHint));
+    }
+
+    void settingMenusCheckOneItemOrNone_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("value");
+        QTest::newRow("10% is step 6") << int(Command::Precision) << 6;
+        QTest::newRow("100%") << int(Command::Precision) << 1;
+        QTest::newRow("style Černobíle") << int(Command::Style) << 5;
+        QTest::newRow("Z 1:10") << int(Command::ZRatio) << 10;
+        QTest::newRow("pan 2") << int(Command::PanStep) << 2;
+        QTest::newRow("zoom 16x") << int(Command::ZoomFactor) << 16;
+    }
+
+    void settingMenusCheckOneItemOrNone()
+    {
+        QFETCH(int, command);
+        QFETCH(int, value);
+        auto win = Start();
+        const Command id = static_cast<Command>(command);
+        // The defaults are checked at start: 33%, fire, 1:3, 16, 2x.
+        QVERIFY(win->ActionFor(Command::Precision, 3)->isChecked());
+        QVERIFY(win->ActionFor(Command::PanStep, 16)->isChecked());
+        win->ActionFor(id, value)->trigger();
+        for (const CommandEntry& e : MainWinCommands())
+            if (e.Id == id) QCOMPARE(win->ActionFor(id, e.Value)->isChecked(), e.Value == value);
+        const MapView& v = win->View();
+        const int now = id == Command::Precision ? v.precisionStep
+                        : id == Command::Style   ? v.style
+                        : id == Command::ZRatio  ? int(v.zRatio)
+                        : id == Command::PanStep ? v.panStep
+                                                 : v.zoomFactor;
+        QCOMPARE(now, value);
+    }
+
+    void menusCarryTheirKeys()
+    {
+        auto win = Start();
+        QCOMPARE(win->ActionFor(Command::Open)->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+        QCOMPARE(win->ActionFor(Command::Save)->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        QCOMPARE(win->ActionFor(Command::NewFractal, 8)->text(), QStringLiteral("Unity"));
+        QCOMPARE(win->ActionFor(Command::Style, 2)->text(), QStringLiteral("Ledové prodtředí"));
+    }
+
+    void newFractalMatchesTheOneThreadMap_data()
+    {
+        QTest::addColumn<int>("kind");
+        for (int k = 0; k < kKindCount; ++k) QTest::newRow(KindClassName(k)) << k;
+    }
+
+    void newFractalMatchesTheOneThreadMap()
+    {
+        QFETCH(int, kind);
+        auto win = Start();
+        win->RunCommand(Command::NewFractal, kind);
+        QVERIFY(!win->Bar->isVisible());
+        const MapView& v = win->View();
+        QCOMPARE(v.kind, kind);
+        QVERIFY(v.current->map == ReferenceMap(kind));
+        QCOMPARE(v.current->maxIter, kind == 8 ? 64 : 128);
+        QCOMPARE(win->StatusPanel0->text(), QString::fromUtf8(kStatusDone));
+        QCOMPARE(win->StatusPanel0->width(), 75);
+        QCOMPARE(win->Bar->OK->text(), QStringLiteral("OK"));
+        QCOMPARE(win->Bar->ProgressBar1->value(), 400);
+    }
+
+    void clickZoomJuliaMandelbrotReset()
+    {
+        auto win = Start();
+        win->RunCommand(Command::NewFractal, 0);
+        const MapView& v = win->View();
+        const double x0 = v.current->xMin;
+        const double dx = v.current->dx;
+        const double y0 = v.current->yMin;
+        const double dy = v.current->dy;
+
+        QTest::mouseClick(win->Image1, Qt::LeftButton, {}, QPoint(100, 50));
+        QVERIFY(win->ZoomIn->isVisible() && win->ZoomOut->isEnabled());
+        QVERIFY(win->JuliaBut->isEnabled());
+        QVERIFY(!win->MandelBut->isEnabled());
+        // The cross is drawn in white at the chosen point.
+        QCOMPARE(win->Image1->Image().pixel(100, 45) & 0xFFFFFF, 0xFFFFFFu);
+
+        win->JuliaBut->click();
+        QCOMPARE(v.current->mode, std::uint8_t{1});
+        QCOMPARE(v.current->juliaRe, 200 * dx + x0);
+        QCOMPARE(v.current->juliaIm, 100 * dy + y0);
+        QCOMPARE(v.current->xMin, -1.75);
+        QVERIFY(!win->JuliaBut->isEnabled());
+        QVERIFY(win->MandelBut->isEnabled());
+        QVERIFY(!win->ZoomIn->isVisible());
+
+        win->MandelBut->click();
+        QCOMPARE(v.current->mode, std::uint8_t{0});
+        QCOMPARE(v.current->xMin, -2.0);
+        QCOMPARE(v.current->yMax, 1.5);
+        QVERIFY(v.current->map == ReferenceMap(0));
+
+        QTest::mouseClick(win->Image1, Qt::LeftButton, {}, QPoint(100, 100));
+        win->ZoomIn->click();
+        QCOMPARE(v.current->xMin, -1.375);
+        QCOMPARE(v.current->xMax, -0.125);
+        QCOMPARE(v.current->dx, 0.003125);
+        QVERIFY(!win->ZoomIn->isVisible());
+        QVERIFY(win->StatusPanel1->text().startsWith(QStringLiteral("x = <-1")));
+
+        win->Reset1->click();
+        QCOMPARE(v.current->xMin, -2.0);
+        QVERIFY(v.current->map == ReferenceMap(0));
+    }
+
+    void panShiftsAndRecomputesTheUncoveredColumns()
+    {
+        auto win = Start();
+        win->RunCommand(Command::NewFractal, 0);
+        const MapView& v = win->View();
+        const EscapeMap before = v.current->map;
+        const double xMin = v.current->xMin;
+        QTest::mouseClick(win->Image1, Qt::LeftButton, {}, QPoint(30, 30));
+        const QImage picture = win->Image1->Image();
+
+        win->Right1->click();
+        QCOMPARE(v.current->xMin, xMin + 16 * v.current->dx);
+        for (int i = 0; i <= 384; ++i) QVERIFY(v.current->map[i] == before[i + 16]);
+        const EscapeLimits limits = v.current->Limits();
+        for (int i = 385; i <= 400; ++i)
+            for (int j = 0; j <= 400; j += 7) QCOMPARE(v.current->map[i][j], v.current->StoredByte(i, j, limits));
+        // The picture moved 8 pixels to the left; the cross and the zoom buttons stayed.
+        QCOMPARE(win->Image1->Image().pixel(150, 120), picture.pixel(158, 120));
+        QVERIFY(win->ZoomIn->isVisible());
+        QCOMPARE(win->StatusPanel0->text(), QString::fromUtf8(kStatusDone));
+
+        const double yMin = v.current->yMin;
+        win->Up1->click();
+        QCOMPARE(v.current->yMin, yMin - 16 * v.current->dy);
+    }
+
+    void saveOpenRoundTripIsByteIdentical()
+    {
+        auto win = Start();
+        win->RunCommand(Command::NewFractal, 3);
+        QTest::mouseClick(win->Image1, Qt::LeftButton, {}, QPoint(120, 80));
+        win->JuliaBut->click();
+        win->ActionFor(Command::Style, 4)->trigger();
+
+        prompts_.files = {Path("first")};  // the extension is added
+        win->RunCommand(Command::Save);
+        QCOMPARE(Bytes(Path("first.grf")).size(), std::size_t{162584});
+
+        auto second = std::make_unique<TmainWin>(TmainWin::Setup{&prompts_, Path("orbelin1.cfg"), false});
+        second->StartUp();
+        prompts_.files = {Path("first.grf"), Path("second.grf")};
+        second->RunCommand(Command::Open);
+        QCOMPARE(second->View().kind, 3);
+        QCOMPARE(second->View().style, 4);
+        QVERIFY(second->MandelBut->isEnabled());
+        QVERIFY(!second->JuliaBut->isEnabled());
+        second->RunCommand(Command::Save);
+        QCOMPARE(Bytes(Path("second.grf")), Bytes(Path("first.grf")));
+
+        // "Mandelbrot" goes back to the region kept in the file.
+        second->MandelBut->click();
+        QCOMPARE(second->View().current->xMin, -2.0);
+        QCOMPARE(second->View().current->yMax, 3.0);
+    }
+
+    void saveAsksBeforeOverwriting()
+    {
+        auto win = Start();
+        win->RunCommand(Command::NewFractal, 0);
+        std::ofstream(Path("taken.grf")) << "keep";
+        prompts_.files = {Path("taken.grf")};
+        prompts_.answers = {false};
+        win->RunCommand(Command::Save);
+        QCOMPARE(prompts_.questions.size(), std::size_t{1});
+        QCOMPARE(Bytes(Path("taken.grf")).size(), std::size_t{4});
+        prompts_.files = {Path("taken.grf")};
+        win->RunCommand(Command::Save);
+        QCOMPARE(Bytes(Path("taken.grf")).size(), std::size_t{162584});
+    }
+
+    void fileErrorsAreReportedAndKeepThePicture()
+    {
+        auto win = Start();
+        win->RunCommand(Command::NewFractal, 1);
+        const EscapeMap before = win->View().current->map;
+        prompts_.messages.clear();
+        std::ofstream(Path("bad.grf"), std::ios::binary) << std::string(162584, '\0');
+        prompts_.files = {Path("missing.grf"), Path("bad.grf"), Path("no/such/folder/x.grf")};
+        win->RunCommand(Command::Open);
+        win->RunCommand(Command::Open);
+        win->RunCommand(Command::Save);
+        QCOMPARE(prompts_.messages.size(), std::size_t{3});
+        for (const std::string& m : prompts_.messages) QVERIFY(m.rfind("Error: ", 0) == 0);
+        QCOMPARE(win->View().kind, 1);
+        QVERIFY(win->View().current->map == before);
+        // Without OpenGL the relief picture cannot be made: said, not silently skipped.
+        win->RunCommand(Command::SavePicture);
+        QCOMPARE(prompts_.messages.size(), std::size_t{4});
+    }
+
+    void optionsDialogShowsDefaultsAndSavesTheSettingsFile()
+    {
+        auto win = Start();
+        WhenShown<TOptions>([](TOptions* d) {
+            QCOMPARE(d->Iterations->currentText(), QStringLiteral("128"));
+            QCOMPARE(d->Limit->currentText(), QStringLiteral("256"));
+            QCOMPARE(d->Acc->currentText(), QStringLiteral("33%"));
+            QCOMPARE(d->Sty->currentText(), QStringLiteral("Ohnivé prostředí"));
+            QCOMPARE(d->Size1->currentText(), QStringLiteral("1:3"));
+            QCOMPARE(d->Step1->currentText(), QStringLiteral("16"));
+            QCOMPARE(d->Ratio1->currentText(), QStringLiteral("2x"));
+            d->Iterations->setCurrentIndex(3);
+            d->Limit->setCurrentIndex(0);
+            d->Acc->setCurrentIndex(5);
+            d->Sty->setCurrentIndex(1);
+            d->Size1->setCurrentIndex(9);
+            d->Step1->setCurrentIndex(4);
+            d->Ratio1->setCurrentText(QStringLiteral("nesmysl"));  // typed text keeps the value
+            d->Save->click();
+            QVERIFY(d->isVisible());
+            d->Cancel->click();
+        });
+        win->RunCommand(Command::Options);
+
+        SettingsRecord expected;
+        expected.iterations = 256;
+        expected.bailout = 32;
+        expected.precisionStep = 6;
+        expected.style = 1;
+        expected.zRatio = 10.0;
+        expected.panStep = 32;
+        expected.zoomFactor = 2;
+        const auto encoded = EncodeSettings(expected);
+        const std::vector<char> file = Bytes(Path("orbelin1.cfg"));
+        QCOMPARE(file, std::vector<char>(encoded.begin(), encoded.end()));
+        QCOMPARE(win->View().panStep, std::uint8_t{32});
+        for (int step : {2, 4, 8, 16}) QVERIFY(!win->ActionFor(Command::PanStep, step)->isChecked());
+        QVERIFY(win->ActionFor(Command::Precision, 6)->isChecked());
+
+        // The next start reads them back.
+        auto next = Start();
+        QCOMPARE(next->View().iterationSetting, 256);
+        QCOMPARE(next->View().bailoutSetting, 32);
+        QVERIFY(next->ActionFor(Command::ZRatio, 10)->isChecked());
+    }
+
+    void optionsCancelChangesNothing()
+    {
+        auto win = Start();
+        WhenShown<TOptions>([](TOptions* d) {
+            d->Sty->setCurrentIndex(5);
+            d->Cancel->click();
+        });
+        win->RunCommand(Command::Options);
+        QCOMPARE(win->View().style, 0);
+        QVERIFY(!QFile::exists(QString::fromStdString(Path("orbelin1.cfg"))));
+    }
+
+    void stopLeavesTheRestOfTheMapBlack()
+    {
+        auto win = Start();
+        win->RunCommand(Command::NewFractal, 0);
+        QTest::mouseClick(win->Image1, Qt::LeftButton, {}, QPoint(100, 100));
+        WhenShown<TBar>([](TBar* bar) {
+            auto* poll = new QTimer(bar);
+            QObject::connect(poll, &QTimer::timeout, [bar, poll] {
+                if (!bar->Computing()) return;
+                poll->stop();
+                QCOMPARE(bar->OK->text(), QStringLiteral("Přerušit"));
+                QCOMPARE(bar->Label1->text(), QStringLiteral("  Počítám..."));
+                bar->OK->click();
+            });
+            poll->start(0);
+        });
+        win->ZoomIn->click();
+        const MapView& v = win->View();
+        QVERIFY(!win->Bar->isVisible());
+        // Whole columns from the left were computed, every later one is 0.
+        auto fresh = CreateFractal(0);
+        fresh->SetMaxIter(128);
+        fresh->SetBailout(256);
+        fresh->Zoom(200, 200, 2);
+        fresh->ComputeAll();
+        int done = 0;
+        while (done <= 400 && v.current->map[done] == fresh->map[done]) ++done;
+        QVERIFY(done < 400);
+        for (int i = done; i <= 400; ++i)
+            for (int j = 0; j <= 400; ++j) QCOMPARE(v.current->map[i][j], std::uint8_t{0});
+        QCOMPARE(win->StatusPanel1->text().toStdString(), v.current->RegionText('.'));
+    }
+
+    void helpAndAboutTexts()
+    {
+        auto win = Start();
+        WhenShown<QDialog>([](QDialog* d) {
+            QVERIFY(d->findChild<QLabel*>() != nullptr);
+            d->accept();
+        });
+        win->RunCommand(Command::About);
+        bool version = false;
+        for (QLabel* label : win->About->findChildren<QLabel*>()) version |= label->text() == QStringLiteral("verze 0.4");
+        QVERIFY(version);
+        win->RunCommand(Command::Controls);
+        QVERIFY(win->Controls->isVisible());
+    }
+};
+
+QTEST_MAIN(MainWinTest)
+#include "main_win_test.moc"
