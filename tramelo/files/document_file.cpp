@@ -115,32 +115,33 @@ TDocumentReadResult ReadDocument(std::istream& in, TScene& scene)
     if (!StartsWith(line, "version=")) reader.Report(kBadFormat);
     const long long version = LeadingInteger(Chars(line, 9, 18));
 
-    line = reader.Line();
-    if (!StartsWith(line, "points=")) reader.Report(kBadVertexCount);
-    const long long n = LeadingInteger(Chars(line, 8, 107));
-    if (n < 0 || n > kMaxVertices) {
-        reader.Report(kTooManyVertices);
+    // A count line: its prefix is checked, its number read from a fixed
+    // column range; a count the scene cannot hold refuses the whole file.
+    const auto count = [&](const char* prefix, const char* badPrefix, int max, const char* tooMany) -> int {
+        line = reader.Line();
+        if (!StartsWith(line, prefix)) reader.Report(badPrefix);
+        const std::size_t first = std::strlen(prefix) + 1;
+        const long long value = LeadingInteger(Chars(line, first, first + 99));
+        if (value >= 0 && value <= max) return static_cast<int>(value);
+        reader.Report(tooMany);
         result.Rejected = true;
-        return result;
-    }
-    read.VertexCount = static_cast<std::int32_t>(n);
+        return -1;
+    };
+
+    const int n = count("points=", kBadVertexCount, kMaxVertices, kTooManyVertices);
+    if (n < 0) return result;
+    read.VertexCount = n;
     for (int i = 1; i <= n; ++i) {
         read.VertexX[i] = reader.Integer();
         read.VertexY[i] = reader.Integer();
         reader.SkipLine();
     }
 
-    line = reader.Line();
-    if (!StartsWith(line, "objects=")) reader.Report(kBadEntityCount);
-    const long long count = LeadingInteger(Chars(line, 9, 108));
-    if (count < 0 || count > kMaxSlots) {
-        reader.Report(kTooManyEntities);
-        result.Rejected = true;
-        return result;
-    }
-    read.EntityCount = static_cast<std::int32_t>(count);
+    const int slots = count("objects=", kBadEntityCount, kMaxSlots, kTooManyEntities);
+    if (slots < 0) return result;
+    read.EntityCount = slots;
     if (version == 1 || version == 2) {
-        for (int k = 1; k <= count; ++k) {
+        for (int k = 1; k <= slots; ++k) {
             TEntity& e = read.Entities[k];
             for (float* field : {&e.A11, &e.A12, &e.A21, &e.A22, &e.TX, &e.TY}) *field = reader.Real();
             e.Color = version == 2 ? reader.Colour() : 0;

@@ -6,6 +6,7 @@
 
 #include "files/document_commands.h"
 #include "files/document_file.h"
+#include "read_file.h"
 #include "scripted_prompts.h"
 
 namespace fs = std::filesystem;
@@ -14,14 +15,6 @@ using namespace tramelo;
 namespace {
 const std::string kOpenDialog = "Open: Vyberte soubor pro otevření|Soubory Tramelo|*.trm";
 const std::string kSaveDialog = "Save: Vyberte soubor pro uložení dat|Soubory Tramelo|*.trm";
-
-std::string ReadAll(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 class DocumentCommands : public ::testing::Test {
 protected:
@@ -76,7 +69,7 @@ TEST_F(DocumentCommands, SaveAsAppendsTheExtensionAndOpenReadsItBack)
     ASSERT_TRUE(Commands().Save());  // no name yet: message, then save as
     EXPECT_EQ(prompts.Log, (std::vector<std::string>{"Error: " + std::string(kNoFileName), kSaveDialog}));
     EXPECT_EQ(scene.DocumentFileName, Path("fern.trm"));
-    EXPECT_EQ(ReadAll(Path("fern.trm")), DocumentText(scene));
+    EXPECT_EQ(ReadFileBytes(Path("fern.trm")), DocumentText(scene));
 
     prompts.Files = {Path("a.trm.old")};  // contains ".trm": used as chosen
     ASSERT_TRUE(Commands().SaveAs());

@@ -6,19 +6,12 @@
 
 #include "files/fractint_export.h"
 #include "files/fractint_names.h"
+#include "read_file.h"
 
 namespace fs = std::filesystem;
 using namespace tramelo;
 
 namespace {
-std::string ReadAll(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 TScene OneEntity()
 {
     TScene s;
@@ -79,7 +72,7 @@ TEST_F(FractIntExport, NewFileHoldsTheSingleEntry)
     EXPECT_TRUE(before.Missing);
     EXPECT_TRUE(before.Names.empty());
     ASSERT_TRUE(WriteFractIntEntry(path.string(), "fern", OneEntity()).ok);
-    EXPECT_EQ(ReadAll(path), kOneEntityEntry);
+    EXPECT_EQ(ReadFileBytes(path), kOneEntityEntry);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);  // no temporary left
 
     // no entities: an entry without map lines
@@ -102,7 +95,7 @@ TEST_F(FractIntExport, ReplacesTheEntryOfTheSameNameAndCopiesTheRest)
                                             "  }";
     EXPECT_EQ(ListFractIntEntries(path.string()).Names, (std::vector<std::string>{"fern", "binary", "fern"}));
     ASSERT_TRUE(WriteFractIntEntry(path.string(), "fern", OneEntity()).ok);
-    EXPECT_EQ(ReadAll(path), std::string("; my library\r\n"
+    EXPECT_EQ(ReadFileBytes(path), std::string("; my library\r\n"
                                          "\r\n"           // the first fern's name line
                                          " ; old\r\n"     // what followed its "}"
                                          "binary { ; keep me\r\n"
@@ -114,7 +107,7 @@ TEST_F(FractIntExport, ReplacesTheEntryOfTheSameNameAndCopiesTheRest)
     // exporting again leaves one entry of that name, at the end
     ASSERT_TRUE(WriteFractIntEntry(path.string(), "fern", OneEntity()).ok);
     EXPECT_EQ(ListFractIntEntries(path.string()).Names, (std::vector<std::string>{"binary", "fern"}));
-    const std::string twice = ReadAll(path);
+    const std::string twice = ReadFileBytes(path);
     EXPECT_EQ(twice.substr(twice.size() - std::string(kOneEntityEntry).size()), kOneEntityEntry);
 
     // a name typed with a blank is written as typed and matches nothing later
