@@ -1,6 +1,8 @@
 #include "files/export_command.h"
 
 #include "files/atomic_file.h"
+#include "files/fractint_export.h"
+#include "files/fractint_names.h"
 #include "files/raytracer_exports.h"
 #include "files/text_exports.h"
 #include "model/probabilities.h"
@@ -14,6 +16,22 @@ TExportResult Report(TPrompts& prompts, const TWriteResult& written)
     if (written.ok) return TExportResult::Written;
     prompts.Error(written.error);
     return TExportResult::Failed;
+}
+
+// The entry dialog lists the names already in the file; a file that is not
+// there yet lists none and is created by the write.
+TExportResult ExportFractInt(const TScene& scene, TPrompts& prompts, const std::string& path,
+                             const TExportHooks& hooks)
+{
+    const TFractIntEntryList entries = ListFractIntEntries(path);
+    if (!entries.Missing && !entries.Error.empty()) {
+        prompts.Error(entries.Error);
+        return TExportResult::Failed;
+    }
+    const std::optional<std::string> name =
+        hooks.ChooseFractIntName ? hooks.ChooseFractIntName(entries.Names) : std::nullopt;
+    if (!name) return TExportResult::Cancelled;
+    return Report(prompts, WriteFractIntEntry(path, *name, scene));
 }
 }  // namespace
 
@@ -41,11 +59,7 @@ TExportResult ExportFile(TScene& scene, TPrompts& prompts, const TExportOptions&
 {
     const std::optional<std::string> path = ChooseExportFile(scene, prompts, options.Format);
     if (!path) return TExportResult::Cancelled;
-    if (options.Format == TExportFormat::FractInt) {
-        (void)hooks;
-        prompts.Error("Export do formátu FractInt zatím není k dispozici.");
-        return TExportResult::Refused;
-    }
+    if (options.Format == TExportFormat::FractInt) return ExportFractInt(scene, prompts, *path, hooks);
     // The whole text first: a fault of the walk then leaves the old file alone.
     return Report(prompts, WriteFileAtomically(*path, ExportText(scene, options, random)));
 }

@@ -151,3 +151,17 @@ TEST_F(ExportCli, RefusalsAndFailures)
     }
     EXPECT_FALSE(fs::exists(out));
 }
+
+TEST_F(ExportCli, FractIntEntryIsAddedOrReplacedByName)
+{
+    const std::string in = Document(Triangle());
+    const fs::path library = dir / "lib.ifs";
+    ASSERT_EQ(Export(in + " fractint " + (dir / "lib").string() + " --name tri").code, 0);
+    ASSERT_EQ(Export(in + " fractint " + library.string() + " --name tri").code, 0);
+    ASSERT_EQ(Export(in + " fractint " + library.string()).code, 0);  // the entry box's first text
+    // the first entry's place keeps an empty line for its name and one for the rest of its "}" line
+    const char* comment = "; Vystup z programu Tramelo";
+    const char* row = "    0.5000     0.0000     0.0000     0.5000   -12.5000    10.0000     1.0000 ";
+    EXPECT_EQ(Slurp(library), Lines({"", comment, "", "", "", "", comment, "tri {", row, "}", "", "", comment,
+                                     "Edit1 {", row, "}", ""}));
+}

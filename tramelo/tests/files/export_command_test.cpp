@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "files/export_command.h"
+#include "files/fractint_export.h"
 #include "files/text_exports.h"
 #include "model/float_fault.h"
 #include "model/prompts.h"
@@ -227,4 +228,40 @@ TEST_F(ExportCommandFiles, ReadOnlyFolderIsReportedAndLeavesTheOldFile)
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(ReadAll(dir_ / "data.txt"), kOld);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+TEST_F(ExportCommandFiles, FractIntEntryDialogSeesTheNamesOfTheFile)
+{
+    TScene scene = Ready();
+    const std::string library = "; my fractals\r\nfern {\r\n  0 0 0 .16 0 0 .01\r\n}\r\n";
+    std::ofstream(dir_ / "lib.ifs", std::ios::binary) << library;
+    TExportOptions options;  // FractInt is the first item
+    std::vector<std::string> listed;
+    std::optional<std::string> answer;
+    TExportHooks hooks;
+    hooks.ChooseFractIntName = [&](const std::vector<std::string>& names) {
+        listed = names;
+        return answer;
+    };
+    ScriptedPrompts prompts;
+    prompts.saveAnswer = (dir_ / "lib").string();
+
+    EXPECT_EQ(ExportFile(scene, prompts, options, hooks), TExportResult::Cancelled);
+    EXPECT_EQ(listed, std::vector<std::string>{"fern"});
+    EXPECT_EQ(ReadAll(dir_ / "lib.ifs"), library);
+
+    answer = "triangle";
+    EXPECT_EQ(ExportFile(scene, prompts, options, hooks), TExportResult::Written);
+    EXPECT_EQ(ReadAll(dir_ / "lib.ifs"), library + FractIntEntryText("triangle", scene));
+
+    // a file that is not there yet lists nothing and holds the new entry alone
+    prompts.saveAnswer = (dir_ / "new.ifs").string();
+    EXPECT_EQ(ExportFile(scene, prompts, options, hooks), TExportResult::Written);
+    EXPECT_TRUE(listed.empty());
+    EXPECT_EQ(ReadAll(dir_ / "new.ifs"), FractIntEntryText("triangle", scene));
+    EXPECT_TRUE(prompts.errors.empty());
+
+    prompts.saveAnswer = (dir_ / "missing" / "lib.ifs").string();
+    EXPECT_EQ(ExportFile(scene, prompts, options, hooks), TExportResult::Failed);
+    EXPECT_EQ(prompts.errors.size(), 1u);
 }
