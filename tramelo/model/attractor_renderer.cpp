@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <type_traits>
 
 #include "model/float_fault.h"
 #include "model/probabilities.h"
@@ -17,18 +16,16 @@ using Ld = long double;
 
 // Expressions are evaluated in extended precision and rounded once, when
 // stored into a variable of the selected precision; a store that no longer
-// fits is an overflow.
+// fits is an overflow. Inline and checked on the stored value: the extended
+// operands are finite, so only the store itself can fail, and passing long
+// doubles through memory to a checking routine would cost more than the walk.
 template <typename T>
-T StoreAs(Ld value)
+inline T StoreAs(Ld value)
 {
-    if constexpr (std::is_same_v<T, float>) {
-        return ToFloat(value);
-    } else {
-        CheckedFinite(value);
-        const T stored = static_cast<T>(value);
-        if (std::isinf(stored)) throw FloatFault(FloatFaultKind::Overflow);
-        return stored;
-    }
+    const T stored = static_cast<T>(value);
+    if (std::isinf(stored)) throw FloatFault(FloatFaultKind::Overflow);
+    if (std::isnan(stored)) throw FloatFault(FloatFaultKind::Invalid);
+    return stored;
 }
 
 template <typename T>
@@ -64,7 +61,7 @@ TDrawResult Iterate(const TScene& scene, const TDrawOptions& options, RasterCanv
         y = StoreAs<T>(e.A21 * ox + e.A22 * oy + e.TY);
 
         if (i > startIterations) {
-            float X = ToFloat(x), Y = ToFloat(y);
+            float X = StoreAs<float>(x), Y = StoreAs<float>(y);
             if (options.TransformEnabled) {
                 const TTransformedPoint t = Trans(options.Transform, X, Y);
                 X = t.X;
