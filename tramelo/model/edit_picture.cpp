@@ -20,14 +20,16 @@ int ClampCoordinate(long long value)
     return static_cast<int>(std::clamp(value, -kCoordinateLimit, kCoordinateLimit));
 }
 
+// Picture pixel of a world coordinate, kept inside the int range so that
+// absurd coordinates from a file cannot overflow the arithmetic.
+int PictureX(long long worldX) { return ClampCoordinate(worldX + kOriginX); }
+int PictureY(long long worldY) { return ClampCoordinate(worldY + kOriginY); }
+
 // The grid, the axes and the preview are centred one pixel left of and above
 // the origin's pixel.
 constexpr int kCentreX = kOriginX - 1;
 constexpr int kCentreY = kOriginY - 1;
 }  // namespace
-
-int PictureX(long long worldX) { return ClampCoordinate(worldX + kOriginX); }
-int PictureY(long long worldY) { return ClampCoordinate(worldY + kOriginY); }
 
 void DrawEditPicture(const TScene& scene, RasterCanvas& canvas, TRandom& random)
 {

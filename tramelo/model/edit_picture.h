@@ -3,8 +3,6 @@
 // (1024, 768), one world unit per pixel.  DrawEditPicture is the full redraw
 // (white, then every layer whose display flag is on, in a fixed order so later
 // layers cover earlier ones); the layers are public for tests and the tools.
-#include <cstdint>
-
 #include "model/raster_canvas.h"
 #include "model/random_generator.h"
 #include "model/scene.h"
@@ -19,11 +17,6 @@ constexpr Colour kContractionColour = 0xFF0000;     // blue
 constexpr Colour kSymmetryColour = 0xFF00FF;        // fuchsia
 constexpr Colour kExtractionColour = 0x000080;      // maroon
 constexpr Colour kEntityNumberColour = 0x800000;    // navy
-
-// Picture pixel of a world coordinate, kept inside the int range so that
-// absurd coordinates from a file cannot overflow the arithmetic.
-int PictureX(long long worldX);
-int PictureY(long long worldY);
 
 // White, then grid, axes, ruler, preview, main object, entities and entity
 // numbers as the scene's flags ask.  The canvas keeps the pen, brush and font

@@ -90,6 +90,22 @@ TEST_F(EditPictureCommand, DrawsTheLayersAskedFor)
     EXPECT_GT(navy, 5);
 }
 
+TEST_F(EditPictureCommand, FaultIsReportedAndThePictureSoFarWritten)
+{
+    TScene scene;
+    scene.AddVertex(0, 0);
+    scene.EntityCount = 2;
+    scene.Entities[2].A11 = 1e38f;
+    scene.Entities[2].TX = 1;
+    std::ofstream(dir / "scene.trm", std::ios::binary) << DocumentText(scene);
+    std::string err;
+    EXPECT_EQ(Run(In() + " " + Out() + " --axes --preview", &err), 2);
+    EXPECT_EQ(err, "Floating point overflow.\n");
+    const std::string bmp = Bmp();
+    ASSERT_EQ(bmp.size(), 54u + 2048u * 3u * 1536u);
+    EXPECT_EQ(Pixel(bmp, 500, 767), 0u);
+}
+
 TEST_F(EditPictureCommand, RefusesBadArguments)
 {
     const std::string cases[] = {

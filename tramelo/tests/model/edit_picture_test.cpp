@@ -5,6 +5,7 @@
 #include <map>
 
 #include "edit_test_support.h"
+#include "model/float_fault.h"
 
 namespace tramelo {
 namespace {
@@ -178,6 +179,22 @@ TEST_F(EditPicture, PreviewClampsThePointToFiveThousand)
     AddEntity(0.1f, 0, 0, 0.1f, 0, 0);
     Redraw();
     EXPECT_EQ(canvas.Pixel(1523, 1267), kBlack);
+}
+
+TEST_F(EditPicture, PreviewOverflowEndsTheRedrawKeepingWhatIsDrawn)
+{
+    Square(50);
+    scene.Settings.ShowAxes = true;
+    scene.Settings.ShowResultingIfs = true;
+    AddEntity(1e38f, 0, 0, 1, 1, 0);  // 1e38 times the clamped 5000 is no float
+    try {
+        Redraw();
+        FAIL() << "no fault";
+    } catch (const FloatFault& fault) {
+        EXPECT_STREQ(fault.what(), "Floating point overflow.");
+    }
+    EXPECT_EQ(canvas.Pixel(500, 767), kBlack);                 // the axes stay
+    EXPECT_EQ(canvas.Pixel(1024, 718), kWhite);                // the main object never came
 }
 
 TEST_F(EditPicture, EntitiesColouredByClassWithNumbers)
