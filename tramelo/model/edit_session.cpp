@@ -77,6 +77,9 @@ void TEditSession::ButtonNewObjektClick()
     SetPointer(TPointerShape::CrossHair);
     EditState = esDrawMainObject;
     CopyFirst = false;
+    // A drawing abandoned for another command left its flag up; without this
+    // the moves before the first click would xor a line from its last vertex.
+    RubberLineActive = false;
     scene_.VertexCount = 0;  // the slots keep their maps for the new polygon
 }
 

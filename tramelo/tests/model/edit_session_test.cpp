@@ -418,6 +418,23 @@ TEST_F(EditSession, NewMainObject)
     EXPECT_EQ(session.EditState, esDrawMainObject);
 }
 
+TEST_F(EditSession, AbandonedDrawingLeavesNoRubberLineForTheNextOne)
+{
+    DrawSquare();
+    FillSlots(2);
+    session.ButtonNewObjektClick();
+    ClickWorld(-100, -100);
+    MoveWorld(0, -100);
+    ClickWorld(0, -100);
+    session.EntityMove();  // the drawing is abandoned, its vertices kept
+    session.FullRedraw();
+    const RasterCanvas redrawn = canvas;
+    session.ButtonNewObjektClick();
+    MoveWorld(200, 200);
+    MoveWorld(-300, 100);
+    EXPECT_TRUE(std::equal(canvas.Pixels(), canvas.Pixels() + kPictureWidth * kPictureHeight, redrawn.Pixels()));
+}
+
 TEST_F(EditSession, ClicksThatMeanNothingAreIgnored)
 {
     DrawSquare();
