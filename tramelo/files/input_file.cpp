@@ -8,15 +8,16 @@ namespace tramelo {
 
 std::string OpenInputFile(const std::string& path, std::ifstream& in)
 {
+    const std::string failure = "Soubor \"" + path + "\" nelze otevřít: ";
+    // A folder, a device or a pipe could read as empty, endlessly or block.
     std::error_code ec;
-    int err = EISDIR;
-    if (!std::filesystem::is_directory(path, ec)) {
-        errno = 0;
-        in.open(path, std::ios::binary);
-        if (in) return {};
-        err = errno != 0 ? errno : ENOENT;
-    }
-    return "Soubor \"" + path + "\" nelze otevřít: " + std::strerror(err);
+    const auto status = std::filesystem::status(path, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return failure + "není to obyčejný soubor.";
+    errno = 0;
+    in.open(path, std::ios::binary);
+    if (in) return {};
+    return failure + std::strerror(errno != 0 ? errno : ENOENT);
 }
 
 }  // namespace tramelo

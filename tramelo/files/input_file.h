@@ -4,9 +4,8 @@
 
 namespace tramelo {
 
-// Opens a file for reading in binary mode.  Returns an empty string on
-// success, otherwise the Czech text for the error box (a folder is refused
-// too, since it would read as an empty file).
+// Opens a regular file for reading in binary mode.  Returns an empty string
+// on success, otherwise the Czech text for the error box.
 std::string OpenInputFile(const std::string& path, std::ifstream& in);
 
 }  // namespace tramelo

@@ -204,7 +204,7 @@ TEST(DocumentFile, FilesOnDisk)
     EXPECT_TRUE(fs::is_directory(dir / "taken.trm" / "inside"));
     EXPECT_FALSE(WriteDocumentFile((dir / "missing" / "x.trm").string(), FernScene()).ok);
 
-    for (const fs::path& unreadable : {dir / "missing.trm", dir / "taken.trm"}) {
+    for (const fs::path& unreadable : {dir / "missing.trm", dir / "taken.trm", fs::path("/dev/zero")}) {
         TScene untouched;
         untouched.EntityCount = 1;
         const TDocumentReadResult r = ReadDocumentFile(unreadable.string(), untouched);
