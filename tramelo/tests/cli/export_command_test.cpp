@@ -126,6 +126,9 @@ TEST_F(ExportCli, RefusalsAndFailures)
     noEntity.EntityCount = 1;
     TScene noObject = Triangle();
     noObject.VertexCount = 1;
+    TScene huge = Triangle();  // a contraction (determinant 0) that throws the walk beyond single precision
+    huge.Entities[2].A11 = 3e38f;
+    huge.Entities[2].A22 = 0.0f;
     const std::string contraction = Document(Triangle());
     const std::string out = (dir / "out.txt").string();
     struct Case {
@@ -136,6 +139,7 @@ TEST_F(ExportCli, RefusalsAndFailures)
         {Document(noEntity) + " ascii " + out, 2, "Žádné transformace nejsou zadány!\n"},
         {Document(noObject) + " ascii " + out, 2, "Základní objekt není zadaný!\n"},
         {Document(Triangle(2.0f)) + " ascii " + out, 2, "Nejsou vypočteny pravděpodobnosti!\n"},  // an extraction
+        {Document(huge) + " raw " + out, 2, "Floating point overflow.\n"},
         {(dir / "none.trm").string() + " ascii " + out, 1, ""},
         {contraction + " ascii " + (dir / "no" / "such" / "out").string(), 1, "Soubor \""},
         {contraction + " docx " + out, 1, "unknown format docx"},
@@ -150,6 +154,7 @@ TEST_F(ExportCli, RefusalsAndFailures)
         EXPECT_EQ(run.err.rfind(c.message, 0), 0u) << c.args << "\n" << run.err;
     }
     EXPECT_FALSE(fs::exists(out));
+    EXPECT_FALSE(fs::exists(out + ".raw"));
 }
 
 TEST_F(ExportCli, FractIntEntryIsAddedOrReplacedByName)
