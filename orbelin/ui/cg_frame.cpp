@@ -31,7 +31,7 @@ TCGFrame::~TCGFrame()
 void TCGFrame::BuildRelief()
 {
     dirty_ = true;
-    if (list_ == 0) return;  // compiled as soon as the context exists
+    if (list_ == 0 || hold_) return;  // compiled as soon as the context exists
     makeCurrent();
     Compile();
     doneCurrent();
@@ -64,7 +64,7 @@ void TCGFrame::resizeGL(int, int)
 
 void TCGFrame::paintGL()
 {
-    if (dirty_) Compile();
+    if (dirty_ && !hold_) Compile();
     DrawRelief(list_, view_);
 }
 

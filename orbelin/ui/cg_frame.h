@@ -18,6 +18,8 @@ public:
     void BuildRelief();   // compile the view's current mesh
     void RenderRelief();  // draw it again with the current camera
     std::size_t CornersCompiled() const { return corners_; }
+    // While workers write the map, paints show the last list and read nothing.
+    void HoldMesh(bool hold) { hold_ = hold; }
 
 signals:
     void cameraChanged();
@@ -36,6 +38,7 @@ private:
     MapView& view_;
     unsigned list_ = 0;
     bool dirty_ = true;
+    bool hold_ = false;
     std::size_t corners_ = 0;
 };
 

@@ -165,10 +165,6 @@ void TmainWin::BuildPanel()
 
 void TmainWin::BuildMenus()
 {
-    QAbstractButton* buttons[] = {Up1, Down1, Left1, Right1, ZoomIn, ZoomOut, Reset1, JuliaBut, MandelBut};
-    const Command buttonIds[] = {Command::Up,      Command::Down,    Command::Left,
-                                 Command::Right,   Command::ZoomIn,  Command::ZoomOut,
-                                 Command::Reset,   Command::Julia,   Command::Mandelbrot};
     QMenu* top = nullptr;
     QMenu* sub = nullptr;
     const char* topCaption = nullptr;
@@ -177,15 +173,13 @@ void TmainWin::BuildMenus()
         const Command id = entry.Id;
         const int value = entry.Value;
         if (entry.Menu == nullptr) {
-            for (int b = 0; b < 9; ++b) {
-                if (buttonIds[b] != id) continue;
-                buttons[b]->setText(Q(entry.Caption));
-                if (entry.Hint != nullptr) {
-                    buttons[b]->setToolTip(Q(entry.Hint));
-                    buttons[b]->setStatusTip(Q(entry.Hint));
-                }
-                connect(buttons[b], &QAbstractButton::clicked, this, [this, id] { RunCommand(id); });
+            QAbstractButton* button = ButtonFor(id);
+            button->setText(Q(entry.Caption));
+            if (entry.Hint != nullptr) {
+                button->setToolTip(Q(entry.Hint));
+                button->setStatusTip(Q(entry.Hint));
             }
+            connect(button, &QAbstractButton::clicked, this, [this, id] { RunCommand(id); });
             continue;
         }
         if (topCaption == nullptr || std::string(topCaption) != entry.Menu) {
@@ -208,6 +202,22 @@ void TmainWin::BuildMenus()
         action->setCheckable(IsSettingGroup(id));
         connect(action, &QAction::triggered, this, [this, id, value] { RunCommand(id, value); });
         actions_.emplace_back(&entry, action);
+    }
+}
+
+QAbstractButton* TmainWin::ButtonFor(Command id) const
+{
+    switch (id) {
+    case Command::Up: return Up1;
+    case Command::Down: return Down1;
+    case Command::Left: return Left1;
+    case Command::Right: return Right1;
+    case Command::ZoomIn: return ZoomIn;
+    case Command::ZoomOut: return ZoomOut;
+    case Command::Reset: return Reset1;
+    case Command::Julia: return JuliaBut;
+    case Command::Mandelbrot: return MandelBut;
+    default: return nullptr;
     }
 }
 
@@ -337,12 +347,15 @@ void TmainWin::RecomputeWithProgress()
     SetStatus(kStatusComputing);
     PrepareFullComputation(view_);
     busy_ = true;
+    if (Relief != nullptr) Relief->HoldMesh(true);
     MapComputation job(*view_.current);
     Bar->Run(job, {[this] { SetStatus(kStatusComputing); },
                    [this] {
+                       if (Relief != nullptr) Relief->HoldMesh(false);
                        view_.pointChosen = false;
                        RefreshViews();
                    }});
+    if (Relief != nullptr) Relief->HoldMesh(false);
     busy_ = false;
     RenderRelief();
 }

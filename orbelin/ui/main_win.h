@@ -1,6 +1,7 @@
 #pragma once
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "view/map_view.h"
 #include "view/picture_2d.h"
 
+class QAbstractButton;
 class QAction;
 class QGroupBox;
 class QImage;
@@ -46,6 +48,7 @@ public:
     void StartUp();
     void RunCommand(Command id, int value = 0);
     QAction* ActionFor(Command id, int value = 0) const;
+    QAbstractButton* ButtonFor(Command id) const;  // nullptr for menu commands
 
     void RefreshViews();
     void RecomputeWithProgress();

@@ -219,6 +219,11 @@ private slots:
         QCOMPARE(win->ActionFor(Command::Save)->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
         QCOMPARE(win->ActionFor(Command::NewFractal, 8)->text(), QStringLiteral("Unity"));
         QCOMPARE(win->ActionFor(Command::Style, 2)->text(), QStringLiteral("Ledové prodtředí"));
+        QCOMPARE(win->Up1->toolTip(), QStringLiteral("Nahoru"));
+        QCOMPARE(win->Right1->toolTip(), QStringLiteral("Vpravo"));
+        QCOMPARE(win->ZoomOut->toolTip(), QStringLiteral("Oddálení"));
+        QCOMPARE(win->Reset1->statusTip(), QStringLiteral("Spočítat fraktálu ve výchozí pozici"));
+        QCOMPARE(win->JuliaBut->text(), QStringLiteral("Julia"));
     }
 
     void newFractalMatchesTheOneThreadMap_data()
