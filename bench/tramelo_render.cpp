@@ -2,26 +2,13 @@
 // beside a bare loop of the same walk and map and the picture's clearing alone.
 #include <benchmark/benchmark.h>
 
-#include <optional>
-
 #include "model/attractor_renderer.h"
 #include "model/probabilities.h"
+#include "tests/files/scripted_prompts.h"
 
 namespace {
 
 using namespace tramelo;
-
-class TSilentPrompts : public TPrompts {
-public:
-    bool Confirm(const std::string&) override { return true; }
-    void Error(const std::string&) override {}
-    void Information(const std::string&) override {}
-    void Warning(const std::string&) override {}
-    void Message(const std::string&) override {}
-    std::optional<std::uint32_t> ChooseColour(std::uint32_t c) override { return c; }
-    std::optional<std::string> ChooseOpenFile(const TFileChoice&) override { return std::nullopt; }
-    std::optional<std::string> ChooseSaveFile(const TFileChoice&) override { return std::nullopt; }
-};
 
 // The fern in pixels, 100 per unit, four maps.
 TScene Fern()
@@ -51,7 +38,7 @@ void Draw(benchmark::State& state)
         options.Transform.Type = static_cast<int>(state.range(1));
     }
     RasterCanvas picture(kPictureWidth, kPictureHeight);
-    TSilentPrompts prompts;
+    TScriptedPrompts prompts;  // the fern stays in range: nothing is shown
     TRandom random;
     for (auto _ : state) {
         benchmark::DoNotOptimize(DrawAttractor(scene, options, picture, prompts, random));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace tramelo {
 
@@ -114,15 +115,11 @@ void RasterCanvas::WalkLine(int x1, int y1, int x2, int y2, int margin, Plot plo
     const std::int64_t loM = -margin, hiM = (xMajor ? width_ : height_) - 1 + margin;
     const std::int64_t lom = -margin, him = (xMajor ? height_ : width_) - 1 + margin;
 
-    // Major range of i.
-    std::int64_t ia, ib;
-    if (sM > 0) {
-        ia = loM - M0;
-        ib = hiM - M0;
-    } else {
-        ia = M0 - hiM;
-        ib = M0 - loM;
-    }
+    // Offsets (along the line's direction s) from `origin` that stay within lo..hi.
+    auto offsets = [](int s, std::int64_t origin, std::int64_t lo, std::int64_t hi) {
+        return s > 0 ? std::pair{lo - origin, hi - origin} : std::pair{origin - hi, origin - lo};
+    };
+    auto [ia, ib] = offsets(sM, M0, loM, hiM);
     ia = std::max<std::int64_t>(ia, 0);
     ib = std::min<std::int64_t>(ib, count - 1);
     if (ia > ib) return;
@@ -132,30 +129,18 @@ void RasterCanvas::WalkLine(int x1, int y1, int x2, int y2, int margin, Plot plo
         const Int128 twice = Int128{2} * i * dm;
         return tieUp ? FloorDiv(twice + dM, Int128{2} * dM) : -FloorDiv(-(twice - dM), Int128{2} * dM);
     };
-    // Minor range: t_i is non-decreasing, so binary search both ends.
-    std::int64_t tlo, thi;
-    if (sm > 0) {
-        tlo = lom - m0;
-        thi = him - m0;
-    } else {
-        tlo = m0 - him;
-        thi = m0 - lom;
-    }
-    {
-        std::int64_t lo = ia, hi = ib + 1;  // first i with t_i >= tlo
+    // t_i never decreases, so the visible stretch of the minor axis is found
+    // by two binary searches: the first i with t_i >= tlo, the first with t_i > thi.
+    const auto [tlo, thi] = offsets(sm, m0, lom, him);
+    auto firstWhere = [&](std::int64_t lo, std::int64_t hi, auto reached) {
         while (lo < hi) {
             const std::int64_t mid = lo + (hi - lo) / 2;
-            if (minorAt(mid) >= tlo) hi = mid; else lo = mid + 1;
+            if (reached(minorAt(mid))) hi = mid; else lo = mid + 1;
         }
-        ia = lo;
-        lo = ia;
-        hi = ib + 1;  // first i with t_i > thi
-        while (lo < hi) {
-            const std::int64_t mid = lo + (hi - lo) / 2;
-            if (minorAt(mid) > thi) hi = mid; else lo = mid + 1;
-        }
-        ib = lo - 1;
-    }
+        return lo;
+    };
+    ia = firstWhere(ia, ib + 1, [tlo = tlo](std::int64_t t) { return t >= tlo; });
+    ib = firstWhere(ia, ib + 1, [thi = thi](std::int64_t t) { return t > thi; }) - 1;
     if (ia > ib) return;
 
     std::int64_t t = minorAt(ia);
