@@ -84,7 +84,8 @@ class MainWinTest : public QObject {
 
     std::unique_ptr<TmainWin> Start()
     {
-        auto win = std::make_unique<TmainWin>(TmainWin::Setup{&prompts_, Path("orbelin1.cfg"), false});
+        // Asks for OpenGL as the program does: the offscreen platform has none.
+        auto win = std::make_unique<TmainWin>(TmainWin::Setup{&prompts_, Path("orbelin1.cfg"), true});
         win->show();
         win->StartUp();
         return win;
