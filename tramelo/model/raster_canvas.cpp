@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 namespace tramelo {
@@ -20,24 +21,6 @@ std::int64_t FloorDiv(Int128 a, Int128 b)  // b > 0
 }
 
 Colour NotXor(Colour src, Colour dst) { return ~(src ^ dst) & 0xFFFFFF; }
-
-// Pixels of a round brush `width` pixels across, as offsets from the line pixel.
-// Even widths sit half a pixel up and left of the line, as a polygon fill
-// of the widened line would.
-std::vector<std::pair<int, int>> BrushOffsets(int width)
-{
-    std::vector<std::pair<int, int>> offsets;
-    const int lo = -(width / 2);
-    const int hi = (width - 1) / 2;
-    const int shift = width % 2 == 0 ? 1 : 0;
-    for (int dy = lo; dy <= hi; ++dy)
-        for (int dx = lo; dx <= hi; ++dx) {
-            const int ex = 2 * dx + shift;
-            const int ey = 2 * dy + shift;
-            if (ex * ex + ey * ey <= width * width) offsets.emplace_back(dx, dy);
-        }
-    return offsets;
-}
 
 }  // namespace
 
@@ -89,16 +72,13 @@ void RasterCanvas::Line(int x1, int y1, int x2, int y2)
 }
 
 // Calls plot(x, y) for the pixels of the line from (x1, y1) towards (x2, y2)
-// that lie within `margin` of the picture; margin < 0 means the end pixel is
-// left out and no margin. Pixel i of the major axis sits at the minor offset
+// that lie in the picture, the end pixel left out. Pixel i of the major axis sits at the minor offset
 // i*dm/dM rounded, a tie going to the smaller minor coordinate. The visible
 // stretch is found in closed form, so a line millions of pixels long costs
 // no more than its visible part.
 template <typename Plot>
-void RasterCanvas::WalkLine(int x1, int y1, int x2, int y2, int margin, Plot plot)
+void RasterCanvas::WalkLine(int x1, int y1, int x2, int y2, Plot plot)
 {
-    const bool includeEnd = margin >= 0;
-    if (margin < 0) margin = 0;
     const std::int64_t dx = std::int64_t{x2} - x1;
     const std::int64_t dy = std::int64_t{y2} - y1;
     const bool xMajor = std::llabs(dx) > std::llabs(dy);
@@ -108,12 +88,11 @@ void RasterCanvas::WalkLine(int x1, int y1, int x2, int y2, int margin, Plot plo
     const int sm = (xMajor ? dy : dx) < 0 ? -1 : 1;
     const std::int64_t M0 = xMajor ? x1 : y1;
     const std::int64_t m0 = xMajor ? y1 : x1;
-    const std::int64_t count = includeEnd ? dM + 1 : dM;
-    if (count <= 0) return;
+    if (dM == 0) return;
     const bool tieUp = sm < 0;  // rounding half up in t moves to the smaller coordinate
 
-    const std::int64_t loM = -margin, hiM = (xMajor ? width_ : height_) - 1 + margin;
-    const std::int64_t lom = -margin, him = (xMajor ? height_ : width_) - 1 + margin;
+    const std::int64_t loM = 0, hiM = (xMajor ? width_ : height_) - 1;
+    const std::int64_t lom = 0, him = (xMajor ? height_ : width_) - 1;
 
     // Offsets (along the line's direction s) from `origin` that stay within lo..hi.
     auto offsets = [](int s, std::int64_t origin, std::int64_t lo, std::int64_t hi) {
@@ -121,11 +100,10 @@ void RasterCanvas::WalkLine(int x1, int y1, int x2, int y2, int margin, Plot plo
     };
     auto [ia, ib] = offsets(sM, M0, loM, hiM);
     ia = std::max<std::int64_t>(ia, 0);
-    ib = std::min<std::int64_t>(ib, count - 1);
+    ib = std::min<std::int64_t>(ib, dM - 1);
     if (ia > ib) return;
 
     auto minorAt = [&](std::int64_t i) -> std::int64_t {
-        if (dM == 0) return 0;
         const Int128 twice = Int128{2} * i * dm;
         return tieUp ? FloorDiv(twice + dM, Int128{2} * dM) : -FloorDiv(-(twice - dM), Int128{2} * dM);
     };
@@ -164,28 +142,65 @@ void RasterCanvas::WalkLine(int x1, int y1, int x2, int y2, int margin, Plot plo
 
 void RasterCanvas::ThinLine(int x1, int y1, int x2, int y2)
 {
-    WalkLine(x1, y1, x2, y2, -1, [this](int x, int y) { PenPixel(x, y); });
+    WalkLine(x1, y1, x2, y2, [this](int x, int y) { PenPixel(x, y); });
 }
 
-// A wide pen covers both ends (round caps); every covered pixel is changed
-// once, so not-xor stays reversible.
+// A wide pen paints every pixel whose centre lies within half the pen's
+// width of the segment: the line with round ends, both ends included, as
+// the filled outline of a wide pen. Each row of it is one span, so every
+// pixel changes once and not-xor stays reversible.
 void RasterCanvas::WideLine(int x1, int y1, int x2, int y2)
 {
-    const auto offsets = BrushOffsets(penWidth_);
-    std::vector<std::size_t> covered;
-    WalkLine(x1, y1, x2, y2, penWidth_ / 2 + 1, [&](int x, int y) {
-        for (const auto& [ox, oy] : offsets) {
-            const int px = x + ox, py = y + oy;
-            if (Contains(px, py)) covered.push_back(static_cast<std::size_t>(py) * width_ + px);
+    using Ld = long double;
+    constexpr Ld kInf = std::numeric_limits<Ld>::infinity();
+    const Ld r = penWidth_ / 2.0L;
+    const Ld ax = x1, ay = y1, bx = x2, by = y2;
+    const Ld dx = bx - ax, dy = by - ay;
+    const Ld len2 = dx * dx + dy * dy;
+    const Ld rlen = r * std::sqrt(len2);
+    const Ld top = std::max<Ld>(0, std::floor(std::min(ay, by) - r));
+    const Ld bottom = std::min<Ld>(height_ - 1, std::ceil(std::max(ay, by) + r));
+    for (Ld y = top; y <= bottom; ++y) {
+        Ld lo = kInf, hi = -kInf;
+        auto add = [&](Ld a, Ld b) {
+            if (a > b) return;
+            lo = std::min(lo, a);
+            hi = std::max(hi, b);
+        };
+        for (const auto& [ex, ey] : {std::pair{ax, ay}, std::pair{bx, by}}) {
+            const Ld h2 = r * r - (y - ey) * (y - ey);
+            if (h2 >= 0) add(ex - std::sqrt(h2), ex + std::sqrt(h2));
         }
-    });
-    if (penMode_ == PenMode::Copy) {
-        for (std::size_t index : covered) pixels_[index] = penColour_;
-        return;
+        // The band between the ends: distance to the line at most r
+        // (|cross| <= r * length) and projection within the segment.
+        const Ld vy = y - ay;
+        Ld a = -kInf, b = kInf;
+        auto within = [&](Ld coefficient, Ld low, Ld high) {  // low <= (x - ax) * coefficient <= high
+            if (coefficient == 0) {
+                if (low > 0 || high < 0) a = kInf;
+                return;
+            }
+            Ld p = low / coefficient, q = high / coefficient;
+            if (p > q) std::swap(p, q);
+            a = std::max(a, ax + p);
+            b = std::min(b, ax + q);
+        };
+        if (len2 > 0) {
+            within(dy, vy * dx - rlen, vy * dx + rlen);
+            within(dx, -vy * dy, len2 - vy * dy);
+            add(a, b);
+        }
+        if (lo > hi) continue;
+        const Ld first = std::max<Ld>(std::ceil(lo), 0);
+        const Ld last = std::min<Ld>(std::floor(hi), width_ - 1);
+        if (first > last) continue;
+        const int row = static_cast<int>(y);
+        if (penMode_ == PenMode::Copy) {
+            HorizontalSpan(row, static_cast<int>(first), static_cast<int>(last), penColour_);
+        } else {
+            for (int x = static_cast<int>(first); x <= static_cast<int>(last); ++x) PenPixel(x, row);
+        }
     }
-    std::sort(covered.begin(), covered.end());
-    covered.erase(std::unique(covered.begin(), covered.end()), covered.end());
-    for (std::size_t index : covered) pixels_[index] = NotXor(penColour_, pixels_[index]);
 }
 
 void RasterCanvas::HorizontalSpan(int y, int x1, int x2, Colour colour)

@@ -4,7 +4,8 @@
 // - pixels are 0x00BBGGRR, row-major, top row first, the top byte always 0;
 // - lines leave out their end pixel (width 1) and choose pixels like GDI's
 //   cosmetic lines: Bresenham where a tie goes to the smaller minor coordinate;
-//   a wider pen stamps a round brush along the line, both ends included;
+//   a wider pen covers the pixels whose centres lie within half its width of
+//   the segment (round ends, both included);
 // - pen modes copy and not-xor (dst := NOT(src XOR dst)), so a line drawn
 //   twice in not-xor restores the picture;
 // - rectangles and ellipses leave out their right column and bottom row;
@@ -82,7 +83,7 @@ private:
     void ThinLine(int x1, int y1, int x2, int y2);
     void WideLine(int x1, int y1, int x2, int y2);
     template <typename Plot>
-    void WalkLine(int x1, int y1, int x2, int y2, int margin, Plot plot);
+    void WalkLine(int x1, int y1, int x2, int y2, Plot plot);
     void HorizontalSpan(int y, int x1, int x2, Colour colour);
 
     int width_;

@@ -90,6 +90,12 @@ TEST(RasterCanvasTest, HugeCoordinatesDrawOnlyTheVisiblePart)
         EXPECT_EQ(canvas.Pixel(i, i), kBlack) << i;
     }
     EXPECT_EQ(NonWhite(canvas).size(), 8u + 7u + 6u);
+
+    RasterCanvas wide(8, 8);
+    wide.SetPenWidth(3);
+    wide.Line(-2000000000, 3, 2000000000, 3);
+    wide.Line(5, -2147483647 - 1, 5, 2147483647);
+    EXPECT_EQ(NonWhite(wide).size(), 3u * 8u + 3u * 8u - 9u);
 }
 
 TEST(RasterCanvasTest, PolylineSetsEachCornerOnce)
@@ -151,7 +157,7 @@ TEST(RasterCanvasTest, NotXorTwiceRestoresThePicture)
     }
 }
 
-TEST(RasterCanvasTest, WidePenCoversBothEndsWithARoundBrush)
+TEST(RasterCanvasTest, WidePenCoversThePixelsNearTheSegmentWithRoundEnds)
 {
     RasterCanvas canvas(12, 7);
     canvas.SetPenWidth(3);
@@ -160,6 +166,23 @@ TEST(RasterCanvasTest, WidePenCoversBothEndsWithARoundBrush)
     for (int y = 2; y <= 4; ++y)
         for (int x = 2; x <= 8; ++x) expected.insert({x, y});
     EXPECT_EQ(NonWhite(canvas), expected);
+
+    // A slope of 3/7: every pixel centre within 1.5 of the segment.
+    RasterCanvas sloped(12, 8);
+    sloped.SetPenWidth(3);
+    sloped.Line(2, 2, 9, 5);
+    const char* rows[] = {
+        "............",
+        ".###........",
+        ".#####......",
+        ".########...",
+        "...########.",
+        "......#####.",
+        "........###.",
+        "............",
+    };
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 12; ++x) EXPECT_EQ(sloped.Pixel(x, y) == kBlack, rows[y][x] == '#') << x << "," << y;
 
     RasterCanvas dot(7, 7);
     dot.SetPenWidth(5);
