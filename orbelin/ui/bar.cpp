@@ -93,6 +93,7 @@ void TBar::Finish()
 
 void TBar::OKClick()
 {
+    if (!started_) return;  // the work has not begun yet: nothing to stop or close
     if (computing_ && OK->text() == kStop) {
         job_->Stop();
         Finish();
