@@ -1,12 +1,16 @@
 #include "view/file_bytes.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 namespace orbelin {
 
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path, std::size_t maxBytes)
 {
+    // A folder reads as nothing and a pipe or device may never end.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::vector<std::uint8_t> bytes(maxBytes);
@@ -19,6 +23,7 @@ std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path, 
 namespace {
 bool WriteOnce(const std::string& path, const std::vector<std::uint8_t>& bytes)
 {
+    namespace fs = std::filesystem;
     const std::string temporary = path + ".tmp~";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
@@ -30,6 +35,10 @@ bool WriteOnce(const std::string& path, const std::vector<std::uint8_t>& bytes)
             return false;
         }
     }
+    // The replaced file keeps its permissions.
+    std::error_code error;
+    const fs::file_status target = fs::status(path, error);
+    if (!error && fs::is_regular_file(target)) fs::permissions(temporary, target.permissions(), error);
     if (std::rename(temporary.c_str(), path.c_str()) != 0) {
         std::remove(temporary.c_str());
         return false;

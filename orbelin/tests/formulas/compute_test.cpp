@@ -51,14 +51,14 @@ void ExpectMapMatchesLiteralRule(int kind, int mode)
     const int maxIter = f->maxIter;
     const int bailout = f->bailout;
     f->ComputeAll();
+    auto literal = CreateFractal(kind);
+    literal->maxIter = maxIter;
+    literal->bailout = bailout;
+    literal->mode = reference.mode;
+    literal->juliaRe = reference.juliaRe;
+    literal->juliaIm = reference.juliaIm;
     for (int i = 0; i <= 400; i += 3)
         for (int j = 0; j <= 400; j += 3) {
-            auto literal = CreateFractal(kind);
-            literal->maxIter = maxIter;
-            literal->bailout = bailout;
-            literal->mode = reference.mode;
-            literal->juliaRe = reference.juliaRe;
-            literal->juliaIm = reference.juliaIm;
             const complex point(f->xMin + i * f->dx, f->yMin + j * f->dy);
             const double v = LiteralValue(*literal, kind, point);
             ASSERT_EQ(f->GetValue(i, j), StoredByteOf(v, kind == 8 ? 16 : bailout))

@@ -10,6 +10,7 @@
 #include <functional>
 #include <limits>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "view/file_bytes.h"
@@ -245,6 +246,22 @@ TEST_F(MapFileTest, UnreadableFileIsReported)
     const auto saveError = SaveMapFile(view, Path("no/such/dir/x.grf"));
     ASSERT_TRUE(saveError);
     EXPECT_NE(saveError->find("nepodařilo uložit"), std::string::npos);
+}
+
+TEST_F(MapFileTest, OnlyRegularFilesAreReadAndReplacedFilesKeepTheirPermissions)
+{
+    ASSERT_EQ(mkfifo(Path("pipe.grf").c_str(), 0600), 0);
+    MapView view;
+    EXPECT_TRUE(OpenMapFile(view, Path("pipe.grf"), nullptr));  // does not wait for a writer
+    EXPECT_TRUE(OpenMapFile(view, dir_.string(), nullptr));
+
+    NewFractal(view, 0, nullptr);
+    ASSERT_FALSE(SaveMapFile(view, Path("kept.grf")));
+    fs::permissions(Path("kept.grf"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_FALSE(SaveMapFile(view, Path("kept.grf")));
+    EXPECT_EQ(fs::status(Path("kept.grf")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_FALSE(fs::exists(Path("kept.grf.tmp~")));
 }
 
 }  // namespace
