@@ -71,13 +71,12 @@ void RasterCanvas::Line(int x1, int y1, int x2, int y2)
         WideLine(x1, y1, x2, y2);
 }
 
-// Calls plot(x, y) for the pixels of the line from (x1, y1) towards (x2, y2)
-// that lie in the picture, the end pixel left out. Pixel i of the major axis sits at the minor offset
-// i*dm/dM rounded, a tie going to the smaller minor coordinate. The visible
-// stretch is found in closed form, so a line millions of pixels long costs
-// no more than its visible part.
-template <typename Plot>
-void RasterCanvas::WalkLine(int x1, int y1, int x2, int y2, Plot plot)
+// The line from (x1, y1) towards (x2, y2), the end pixel left out. Pixel i
+// of the major axis sits at the minor offset i*dm/dM rounded, a tie going to
+// the smaller minor coordinate. Only the stretch inside the picture is
+// walked, found in closed form, so a line millions of pixels long costs no
+// more than its visible part.
+void RasterCanvas::ThinLine(int x1, int y1, int x2, int y2)
 {
     const std::int64_t dx = std::int64_t{x2} - x1;
     const std::int64_t dy = std::int64_t{y2} - y1;
@@ -91,14 +90,11 @@ void RasterCanvas::WalkLine(int x1, int y1, int x2, int y2, Plot plot)
     if (dM == 0) return;
     const bool tieUp = sm < 0;  // rounding half up in t moves to the smaller coordinate
 
-    const std::int64_t loM = 0, hiM = (xMajor ? width_ : height_) - 1;
-    const std::int64_t lom = 0, him = (xMajor ? height_ : width_) - 1;
-
-    // Offsets (along the line's direction s) from `origin` that stay within lo..hi.
-    auto offsets = [](int s, std::int64_t origin, std::int64_t lo, std::int64_t hi) {
-        return s > 0 ? std::pair{lo - origin, hi - origin} : std::pair{origin - hi, origin - lo};
+    // Steps (in direction s) from `origin` that stay within 0..last.
+    auto steps = [](int s, std::int64_t origin, std::int64_t last) {
+        return s > 0 ? std::pair{-origin, last - origin} : std::pair{origin - last, origin};
     };
-    auto [ia, ib] = offsets(sM, M0, loM, hiM);
+    auto [ia, ib] = steps(sM, M0, (xMajor ? width_ : height_) - 1);
     ia = std::max<std::int64_t>(ia, 0);
     ib = std::min<std::int64_t>(ib, dM - 1);
     if (ia > ib) return;
@@ -109,7 +105,7 @@ void RasterCanvas::WalkLine(int x1, int y1, int x2, int y2, Plot plot)
     };
     // t_i never decreases, so the visible stretch of the minor axis is found
     // by two binary searches: the first i with t_i >= tlo, the first with t_i > thi.
-    const auto [tlo, thi] = offsets(sm, m0, lom, him);
+    const auto [tlo, thi] = steps(sm, m0, (xMajor ? height_ : width_) - 1);
     auto firstWhere = [&](std::int64_t lo, std::int64_t hi, auto reached) {
         while (lo < hi) {
             const std::int64_t mid = lo + (hi - lo) / 2;
@@ -128,9 +124,9 @@ void RasterCanvas::WalkLine(int x1, int y1, int x2, int y2, Plot plot)
         const std::int64_t major = M0 + sM * i;
         const std::int64_t minor = m0 + sm * t;
         if (xMajor)
-            plot(static_cast<int>(major), static_cast<int>(minor));
+            PenPixel(static_cast<int>(major), static_cast<int>(minor));
         else
-            plot(static_cast<int>(minor), static_cast<int>(major));
+            PenPixel(static_cast<int>(minor), static_cast<int>(major));
         if (err > 0 || (tieUp && err == 0)) {
             ++t;
             err += 2 * dm - 2 * dM;
@@ -138,11 +134,6 @@ void RasterCanvas::WalkLine(int x1, int y1, int x2, int y2, Plot plot)
             err += 2 * dm;
         }
     }
-}
-
-void RasterCanvas::ThinLine(int x1, int y1, int x2, int y2)
-{
-    WalkLine(x1, y1, x2, y2, [this](int x, int y) { PenPixel(x, y); });
 }
 
 // A wide pen paints every pixel whose centre lies within half the pen's

@@ -82,8 +82,6 @@ private:
     void PenPixel(int x, int y);
     void ThinLine(int x1, int y1, int x2, int y2);
     void WideLine(int x1, int y1, int x2, int y2);
-    template <typename Plot>
-    void WalkLine(int x1, int y1, int x2, int y2, Plot plot);
     void HorizontalSpan(int y, int x1, int x2, Colour colour);
 
     int width_;
