@@ -137,7 +137,13 @@ TEST_F(RenderCommand, MessagesFaultsAndUsage)
         bool written;
     };
     const std::string in = kFern + " " + bmp.string();
+    std::string damaged = Slurp(kFern);
+    damaged.replace(damaged.find("0.8500"), 6, "0.8x00");
+    std::ofstream(dir / "damaged.trm", std::ios::binary) << damaged;
     const Case cases[] = {
+        // The reader's message, then the drawing of what could be read.
+        {(dir / "damaged.trm").string() + " " + bmp.string(), 2,
+         "Poškozený vstupní soubor! (chybné nebo chybějící číslo)\n", true},
         // A pixel offset beyond 2000: the message, and the picture so far.
         {in + " --check 2 --zoom 5", 2, "Chyba při generování fraktálu!\n", true},
         {in + " --zoom 1e30", 2, "Invalid floating point operation.\n", true},
