@@ -1,8 +1,9 @@
 #include "files/atomic_file.h"
 
+#include "files/system_error_text.h"
+
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,7 +13,7 @@ namespace tramelo {
 namespace {
 TWriteResult Failure(const std::string& path, int err)
 {
-    return {false, "Soubor \"" + path + "\" nelze zapsat: " + std::strerror(err)};
+    return {false, "Soubor \"" + path + "\" nelze zapsat: " + SystemErrorText(err)};
 }
 }  // namespace
 

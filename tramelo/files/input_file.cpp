@@ -1,7 +1,8 @@
 #include "files/input_file.h"
 
+#include "files/system_error_text.h"
+
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 
 namespace tramelo {
@@ -17,7 +18,7 @@ std::string OpenInputFile(const std::string& path, std::ifstream& in)
     errno = 0;
     in.open(path, std::ios::binary);
     if (in) return {};
-    return failure + std::strerror(errno != 0 ? errno : ENOENT);
+    return failure + SystemErrorText(errno != 0 ? errno : ENOENT);
 }
 
 }  // namespace tramelo

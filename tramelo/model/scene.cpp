@@ -38,7 +38,10 @@ bool TScene::CopySlot(int from)
 void TScene::DeleteEntity(int k)
 {
     if (k < 1 || k > EntityCount) return;
+    // user probabilities stay with the slot numbers
+    const float user = Entities[k].UserProbability;
     Entities[k] = Entities[EntityCount];
+    Entities[k].UserProbability = user;
     ResetSlot(EntityCount, false);
     --EntityCount;
 }

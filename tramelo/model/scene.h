@@ -83,7 +83,8 @@ struct TScene {
     // Copy slot `from` into slot N + 1, keeping that slot's UserProbability;
     // refused (false, nothing changed) when all 100 slots are live.
     bool CopySlot(int from);
-    // Delete entity k: slot N moves into slot k, slot N is reset, N decreases.
+    // Delete entity k: slot N moves into slot k (user probabilities stay with
+    // the slot numbers), slot N is reset, N decreases.
     void DeleteEntity(int k);
 
     // New document: slots 1..N to identity (UserProbability kept), N = 0,

@@ -34,6 +34,6 @@ TEST(AtomicFile, ReplacesOnlyWhenCompleteAndLeavesNoTemporary)
 
     const TWriteResult missing = WriteFileAtomically((dir / "no" / "such.trm").string(), "x");
     EXPECT_FALSE(missing.ok);
-    EXPECT_NE(missing.error.find("nelze zapsat"), std::string::npos);
+    EXPECT_NE(missing.error.find("nelze zapsat: soubor nebo složka neexistuje."), std::string::npos);
     fs::remove_all(dir);
 }
