@@ -21,7 +21,11 @@ TCGFrame::TCGFrame(MapView& view, QWidget* parent) : QOpenGLWidget(parent), view
 
 TCGFrame::~TCGFrame()
 {
-    if (list_ != 0 && context() != nullptr) {
+    QOpenGLContext* current = context();
+    if (current == nullptr) return;
+    // The base class destroys the context after this frame is gone.
+    disconnect(current, nullptr, this, nullptr);
+    if (list_ != 0) {
         makeCurrent();
         DeleteReliefList(list_);
         doneCurrent();
