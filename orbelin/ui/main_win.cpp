@@ -25,7 +25,6 @@
 #include "ui/options.h"
 #include "ui/qt_viewer_prompts.h"
 #include "ui/relief_picture.h"
-#include "view/bmp_writer.h"
 #include "view/map_file.h"
 #include "view/pan.h"
 #include "view/settings_record.h"
