@@ -256,7 +256,7 @@ Tlačítko "Přepočet obrázku" obrázek nakreslí znovu s aktuálním nastaven
 
 verze 2.0
 
-Program pracuje v systému Linux s grafickým prostředím X11 nebo Wayland a lze jej přeložit i pro další systémy, pro které existuje překladač jazyka C++20 a použitá knihovna oken.
+Program pracuje v systému Linux s grafickým prostředím X11 nebo Wayland a lze jej přeložit i pro další systémy, pro které existuje překladač jazyka C++ a použitá knihovna oken.
 
 Tramelo vznikl jako studijní pomůcka pro výuku fraktální geometrie: ukazuje, jak z několika afinních zobrazení roste složitý útvar, a dovoluje si to vyzkoušet myší.
 
@@ -266,6 +266,13 @@ Připomínky a náměty k programu uvítáme.)"},
 }  // namespace
 
 const THelpPageInfo& HelpPageInfo(THelpPage page) { return kPages[static_cast<int>(page)]; }
+
+std::optional<THelpPage> HelpPageByTitle(std::string_view title)
+{
+    for (int i = 0; i < kHelpPageCount; ++i)
+        if (title == kPages[i].Title) return static_cast<THelpPage>(i);
+    return std::nullopt;
+}
 
 std::string HelpPageText(THelpPage page)
 {

@@ -2,7 +2,9 @@
 // The program's own help: eighteen fixed pages, each reachable from its item
 // under "Nápověda k jednotlivým oknům" and from the help button of the window
 // it describes.
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace tramelo {
 
@@ -36,6 +38,8 @@ struct THelpPageInfo {
 };
 
 const THelpPageInfo& HelpPageInfo(THelpPage page);
+// The page whose title is exactly `title`.
+std::optional<THelpPage> HelpPageByTitle(std::string_view title);
 
 // The page as the help window shows it: an empty line, the title, an empty
 // line, then the paragraphs.

@@ -38,7 +38,9 @@ TEST(HelpPages, TitlesAndMenuItems)
         ASSERT_NE(info.MenuCaption, nullptr) << c.title;
         EXPECT_STREQ(info.MenuCaption, c.menu);
         EXPECT_FALSE(info.Centred) << c.title;
+        EXPECT_EQ(HelpPageByTitle(c.title), c.page) << c.title;
     }
+    EXPECT_EQ(HelpPageByTitle("Editační okno "), std::nullopt);
     const THelpPageInfo& author = HelpPageInfo(THelpPage::Author);
     EXPECT_EQ(author.MenuCaption, nullptr);
     EXPECT_TRUE(author.Centred);
