@@ -19,6 +19,19 @@ const char* const kCheckBoxControls[kCheckBoxCount] = {
     "Edit12", "Edit11", "Edit14", "Edit13", "Edit16", "Edit15",
 };
 
+const char* const kCheckBoxLabels[kCheckBoxCount] = {
+    "Celkový počet tranformací:",     "Počet kontrakcí:",
+    "Počet extrakcí:",                "Počet symetrií (identit):",
+    "Stav transformací:",             "Poznámka:",
+    "Plocha základního objektu:",     "Součet ploch všech transformací:",
+    "Pokrytí základního objektu:",    "Minimální plocha transformace:",
+    "Maximální plocha transformace:", "Průměrná plocha transformace:",
+    "Nejmenší kontrakce:",            "Nejmenší kontrakce:",
+    "Největší kontrakce:",            "Největší kontrakce:",
+    "Nejmenší extrakce:",             "Nejmenší extrakce:",
+    "Největší extrakce:",             "Největší extrakce:",
+};
+
 int CheckItemOfMethod(int method)
 {
     if (method == pmUser) return -1;
@@ -79,24 +92,13 @@ TTransformationCheck FillTransformationCheck(TScene& scene)
     const int n = scene.EntityCount;
 
     std::vector<TListingBox>& boxes = check.Boxes;
-    boxes = {
-        {"Celkový počet tranformací:", FormatInt(n, 5)},
-        {"Počet kontrakcí:", FormatInt(s.ContractionCount, 5)},
-        {"Počet extrakcí:", FormatInt(s.ExtractionCount, 5)},
-        {"Počet symetrií (identit):", FormatInt(s.SymmetryCount, 5)},
-        {"Stav transformací:", TransformationSetStatus(s)},
-        {"Poznámka:", TransformationSetNote(s)},
-        {"Plocha základního objektu:", ""},
-        {"Součet ploch všech transformací:", ""},
-        {"Pokrytí základního objektu:", ""},
-        {"Minimální plocha transformace:", ""},
-        {"Maximální plocha transformace:", ""},
-        {"Průměrná plocha transformace:", ""},
-        {"Nejmenší kontrakce:", ""}, {"Nejmenší kontrakce:", ""},
-        {"Největší kontrakce:", ""}, {"Největší kontrakce:", ""},
-        {"Nejmenší extrakce:", ""}, {"Nejmenší extrakce:", ""},
-        {"Největší extrakce:", ""}, {"Největší extrakce:", ""},
-    };
+    for (const char* label : kCheckBoxLabels) boxes.push_back({label, ""});
+    boxes[cbTotal].Text = FormatInt(n, 5);
+    boxes[cbContractions].Text = FormatInt(s.ContractionCount, 5);
+    boxes[cbExtractions].Text = FormatInt(s.ExtractionCount, 5);
+    boxes[cbSymmetries].Text = FormatInt(s.SymmetryCount, 5);
+    boxes[cbStatus].Text = TransformationSetStatus(s);
+    boxes[cbNote].Text = TransformationSetNote(s);
 
     TExtremes contractions, extractions;
     long double areaSum = 0;

@@ -35,6 +35,8 @@ enum TCheckBoxIndex {
     kCheckBoxCount
 };
 extern const char* const kCheckBoxControls[kCheckBoxCount];
+// A pair of boxes shares the label of its row.
+extern const char* const kCheckBoxLabels[kCheckBoxCount];
 
 using TTextGrid = std::vector<std::vector<std::string>>;
 
