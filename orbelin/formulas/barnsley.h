@@ -1,13 +1,13 @@
 #pragma once
-// barnsley: Barnsley's piecewise formula: c acts only where Re z <= 0.
-#include "formulas/fractal.h"
+// barnsley: Barnsley's piecewise formula, c acting only where Re z <= 0.
+#include "formulas/formula.h"
 
 namespace orbelin {
 
-class barnsley final : public fractal {
+class barnsley final : public formula<barnsley> {
 public:
-    explicit barnsley(int width = kMapLast, int height = kMapLast, ProgressBar* progressBar = nullptr);
-    // The step, inlined into the iteration loop.
+    using formula::formula;
+
     static complex Iterate(const complex& z, const complex& c)
     {
         const double x = z.Re();
@@ -15,11 +15,8 @@ public:
         if (x > 0) return {x * x - y * y - 1, 2 * x * y};
         return {x * x - y * y - 1 + c.Re() * x, 2 * x * y + c.Im() * x};
     }
-    complex Step(const complex& z, const complex& c) const override { return Iterate(z, c); }
-    void SetDefaultRegion() override;
-
-protected:
-    double Evaluate(complex& point, const EscapeLimits& limits) const override;
+    static constexpr Bounds kMandelbrot{-1.75, -2.0, 1.75, 2.0};
+    static constexpr Bounds kJulia{-1.75, -2.0, 1.75, 2.0}; // the same in both forms
 };
 
 }  // namespace orbelin

@@ -1,22 +1,19 @@
 #pragma once
 // classic4: (z^2)^2 + c, the fourth-power Mandelbrot set.
-#include "formulas/fractal.h"
+#include "formulas/formula.h"
 
 namespace orbelin {
 
-class classic4 final : public fractal {
+class classic4 final : public formula<classic4> {
 public:
-    explicit classic4(int width = kMapLast, int height = kMapLast, ProgressBar* progressBar = nullptr);
-    // The step, inlined into the iteration loop.
+    using formula::formula;
+
     static complex Iterate(const complex& z, const complex& c)
     {
         return Add(z.Sqr().Sqr(), c);
     }
-    complex Step(const complex& z, const complex& c) const override { return Iterate(z, c); }
-    void SetDefaultRegion() override;
-
-protected:
-    double Evaluate(complex& point, const EscapeLimits& limits) const override;
+    static constexpr Bounds kMandelbrot{-1.5, -1.5, 1.5, 1.5};
+    static constexpr Bounds kJulia{-1.75, -2.0, 1.75, 2.0};
 };
 
 }  // namespace orbelin

@@ -1,22 +1,19 @@
 #pragma once
 // cosin: cos(z) * c.
-#include "formulas/fractal.h"
+#include "formulas/formula.h"
 
 namespace orbelin {
 
-class cosin final : public fractal {
+class cosin final : public formula<cosin> {
 public:
-    explicit cosin(int width = kMapLast, int height = kMapLast, ProgressBar* progressBar = nullptr);
-    // The step, inlined into the iteration loop.
+    using formula::formula;
+
     static complex Iterate(const complex& z, const complex& c)
     {
         return z.Cos().Mul(c);
     }
-    complex Step(const complex& z, const complex& c) const override { return Iterate(z, c); }
-    void SetDefaultRegion() override;
-
-protected:
-    double Evaluate(complex& point, const EscapeLimits& limits) const override;
+    static constexpr Bounds kMandelbrot{-4.0, -4.0, 4.0, 4.0};
+    static constexpr Bounds kJulia{-5.0, -5.0, 5.0, 5.0};
 };
 
 }  // namespace orbelin

@@ -81,15 +81,19 @@ void fractal::ComputeAll()
     const int lastI = LastIndex(width);
     const int lastJ = LastIndex(height);
     for (int i = 0; i <= lastI; ++i) {
+        bool computed = false;
         for (int j = 0; j <= lastJ; ++j) {
             if (running == 1) {
                 map[i][j] = StoredByte(i, j, limits);
-                AfterPointValue();
+                computed = true;
             } else {
                 map[i][j] = 0;
             }
             YieldToWindow();
         }
+        // What each point leaves on the object, once per column: nothing
+        // reads it in between.
+        if (computed) AfterPointValue();
         if (progressBar) progressBar->Advance();
     }
 }
@@ -103,9 +107,9 @@ void fractal::ComputeColumn(int i)
     const int lastJ = LastIndex(height);
     for (int j = 0; j <= lastJ; ++j) {
         map[i][j] = StoredByte(i, j, limits);
-        AfterPointValue();
         YieldToWindow();
     }
+    AfterPointValue();
 }
 
 void fractal::ComputeRow(int j)
@@ -115,9 +119,9 @@ void fractal::ComputeRow(int j)
     const int lastI = LastIndex(width);
     for (int i = 0; i <= lastI; ++i) {
         map[i][j] = StoredByte(i, j, limits);
-        AfterPointValue();
         YieldToWindow();
     }
+    AfterPointValue();
 }
 
 void fractal::ComputeColumns(int first, int last)

@@ -1,13 +1,13 @@
 #pragma once
-// lambda: c * z * (1 - z^2), started off the fixed point z = c.
-#include "formulas/fractal.h"
+// lambda: c * z * (1 - z^2).
+#include "formulas/formula.h"
 
 namespace orbelin {
 
-class lambda final : public fractal {
+class lambda final : public formula<lambda> {
 public:
-    explicit lambda(int width = kMapLast, int height = kMapLast, ProgressBar* progressBar = nullptr);
-    // The step, inlined into the iteration loop.
+    using formula::formula;
+
     static complex Iterate(complex z, const complex& c)
     {
         // The Mandelbrot form's first step always finds z = c and starts from 0.0001.
@@ -15,11 +15,8 @@ public:
         const complex square = z.Sqr();
         return c.Mul(z.Mul(complex(1 - square.Re(), -square.Im())));
     }
-    complex Step(const complex& z, const complex& c) const override { return Iterate(z, c); }
-    void SetDefaultRegion() override;
-
-protected:
-    double Evaluate(complex& point, const EscapeLimits& limits) const override;
+    static constexpr Bounds kMandelbrot{-2.0, -3.0, 2.0, 3.0};
+    static constexpr Bounds kJulia{-1.75, -2.0, 1.75, 2.0};
 };
 
 }  // namespace orbelin

@@ -2,18 +2,6 @@
 
 namespace orbelin {
 
-manowar::manowar(int width, int height, ProgressBar* progressBar) : fractal(width, height, progressBar)
-{
-    SetDefaultRegion();
-}
-
-void manowar::SetDefaultRegion()
-{
-    if (mode == 1)
-        SetRegion(-1.75, -2.0, 1.75, 2.0);
-    else
-        SetRegion(-2.0, -1.0, 0.5, 1.0);
-}
 double manowar::Value(const complex& point, const complex& c, const EscapeLimits& limits)
 {
     complex z = point;

@@ -1,21 +1,21 @@
 #pragma once
-// manowar: z^2 + previous z + c: the iteration remembers one step back.
-#include "formulas/fractal.h"
+// manowar: z^2 + previous z + c, the iteration remembering one step back.
+#include "formulas/formula.h"
 
 namespace orbelin {
 
-class manowar final : public fractal {
+class manowar final : public formula<manowar> {
 public:
-    explicit manowar(int width = kMapLast, int height = kMapLast, ProgressBar* progressBar = nullptr);
-    // The step, inlined into the iteration loop.
+    using formula::formula;
+
     static complex Iterate(const complex& z, const complex& c)
     {
         return Add(z.Sqr(), c);
     }
-    complex Step(const complex& z, const complex& c) const override { return Iterate(z, c); }
-    void SetDefaultRegion() override;
+    static constexpr Bounds kMandelbrot{-2.0, -1.0, 0.5, 1.0};
+    static constexpr Bounds kJulia{-1.75, -2.0, 1.75, 2.0};
 
-    // The escape value with its previous-iterate recurrence, shared with the benchmarks.
+    // The escape value with its previous-iterate recurrence.
     static double Value(const complex& point, const complex& c, const EscapeLimits& limits);
 
 protected:

@@ -2,18 +2,6 @@
 
 namespace orbelin {
 
-spider::spider(int width, int height, ProgressBar* progressBar) : fractal(width, height, progressBar)
-{
-    SetDefaultRegion();
-}
-
-void spider::SetDefaultRegion()
-{
-    if (mode == 1)
-        SetRegion(-1.5, -1.5, 1.5, 1.5);
-    else
-        SetRegion(-2.0, -1.5, 1.0, 1.5);
-}
 double spider::Value(const complex& point, complex c, const EscapeLimits& limits, complex* cOut)
 {
     complex z = point;

@@ -1,19 +1,19 @@
 #pragma once
-// spider: z^2 + c with c drifting: c := c/2 + z after every step.
-#include "formulas/fractal.h"
+// spider: z^2 + c with c drifting, c := c/2 + z after every step.
+#include "formulas/formula.h"
 
 namespace orbelin {
 
-class spider final : public fractal {
+class spider final : public formula<spider> {
 public:
-    explicit spider(int width = kMapLast, int height = kMapLast, ProgressBar* progressBar = nullptr);
-    // The step, inlined into the iteration loop.
+    using formula::formula;
+
     static complex Iterate(const complex& z, const complex& c)
     {
         return Add(z.Sqr(), c);
     }
-    complex Step(const complex& z, const complex& c) const override { return Iterate(z, c); }
-    void SetDefaultRegion() override;
+    static constexpr Bounds kMandelbrot{-2.0, -1.5, 1.0, 1.5};
+    static constexpr Bounds kJulia{-1.5, -1.5, 1.5, 1.5};
 
     // The escape value; c, drifting, ends in *cOut.
     static double Value(const complex& point, complex c, const EscapeLimits& limits, complex* cOut);
