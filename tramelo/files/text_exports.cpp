@@ -1,5 +1,6 @@
 #include "files/text_exports.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "files/point_generator.h"
@@ -21,7 +22,8 @@ std::vector<std::string> SelectedValues(const TEntity& e, const TExportOptions& 
         for (float v : {e.A11, e.A12, e.A21, e.A22}) values.push_back(F10(v));
     if (options.Translation)
         for (float v : {e.TX, e.TY}) values.push_back(F10(v));
-    if (options.Colour) values.push_back(FormatInt(e.Color, 10));
+    // a 32-bit integer, as the document file writes it
+    if (options.Colour) values.push_back(FormatInt(static_cast<std::int32_t>(e.Color), 10));
     if (options.Probability) values.push_back(F10(e.Probability));
     return values;
 }
