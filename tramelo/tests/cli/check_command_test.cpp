@@ -1,52 +1,21 @@
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <string>
-
-#include "files/document_file.h"
-#include "tests/files/read_file.h"
+#include "cli_fixture.h"
 
 using namespace tramelo;
-namespace fs = std::filesystem;
+using tramelo::test::TCliRun;
 
 namespace {
 
-struct CliRun {
-    int code;
-    std::string out, err;
-};
-
-class CheckCommand : public ::testing::Test {
+class CheckCommand : public tramelo::test::TCliFixture {
 protected:
-    fs::path dir = fs::temp_directory_path() / ("tramelo_check_" + std::to_string(::getpid()));
-    void SetUp() override { fs::create_directories(dir); }
-    void TearDown() override { fs::remove_all(dir); }
-
-    std::string Document(const TScene& scene)
-    {
-        const fs::path p = dir / "scene.trm";
-        std::ofstream(p, std::ios::binary) << DocumentText(scene);
-        return p.string();
-    }
-    CliRun Check(const std::string& args)
-    {
-        const std::string cmd = std::string(TRAMELO_CLI) + " check " + args + " >" + (dir / "out").string() +
-                                " 2>" + (dir / "err").string();
-        const int status = std::system(cmd.c_str());
-        return {WEXITSTATUS(status), ReadFileBytes(dir / "out"), ReadFileBytes(dir / "err")};
-    }
+    TCliRun Check(const std::string& args) { return RunCli("check", args); }
 };
 
 }  // namespace
 
 TEST_F(CheckCommand, PrintsBoxesThenRowsOfTheFern)
 {
-    const CliRun r = Check(std::string(TEST_DATA_DIR) + "/fern.trm --method 6");
-    ASSERT_EQ(r.code, 0) << r.err;
+    const TCliRun r = Check(std::string(TEST_DATA_DIR) + "/fern.trm --method 6");
+    ASSERT_EQ(r.Code, 0) << r.Err;
     const std::string boxes =
         "Celkový počet tranformací:\t    5\n"
         "Počet kontrakcí:\t    4\n"
@@ -77,7 +46,7 @@ TEST_F(CheckCommand, PrintsBoxesThenRowsOfTheFern)
         "   3\t  0.8500\t -0.0400\t  0.0400\t  0.8500\t 20.0000\t-85.0000\tkontrakce\t28964.0020\t  0.2500\t  0.2500\n"
         "   4\t  0.2000\t  0.2600\t -0.2300\t  0.2200\t-130.0000\t230.0000\tkontrakce\t4152.0000\t  0.2500\t  0.2500\n"
         "   5\t -0.1500\t -0.2800\t -0.2600\t  0.2400\t140.0000\t336.0000\tkontrakce\t4352.0000\t  0.2500\t  0.2500\n";
-    EXPECT_EQ(r.out, boxes + rows);
+    EXPECT_EQ(r.Out, boxes + rows);
 }
 
 TEST_F(CheckCommand, RefusalsAndErrors)
@@ -95,13 +64,13 @@ TEST_F(CheckCommand, RefusalsAndErrors)
         {"", 1, ""},
     };
     for (const Case& c : cases) {
-        const CliRun r = Check(c.args);
-        EXPECT_EQ(r.code, c.code) << c.args;
-        EXPECT_EQ(r.out, "") << c.args;
+        const TCliRun r = Check(c.args);
+        EXPECT_EQ(r.Code, c.code) << c.args;
+        EXPECT_EQ(r.Out, "") << c.args;
         if (!c.err.empty()) {
-            EXPECT_EQ(r.err, c.err) << c.args;
+            EXPECT_EQ(r.Err, c.err) << c.args;
         } else {
-            EXPECT_NE(r.err, "") << c.args;
+            EXPECT_NE(r.Err, "") << c.args;
         }
     }
 }

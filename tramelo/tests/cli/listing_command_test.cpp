@@ -1,51 +1,13 @@
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
-
-#include "files/document_file.h"
+#include "cli_fixture.h"
 
 using namespace tramelo;
-namespace fs = std::filesystem;
+using tramelo::test::TCliRun;
 
 namespace {
 
-struct CliRun {
-    int code;
-    std::string out, err;
-};
-
-std::string Slurp(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-class ListingCommand : public ::testing::Test {
+class ListingCommand : public tramelo::test::TCliFixture {
 protected:
-    fs::path dir = fs::temp_directory_path() / ("tramelo_listing_" + std::to_string(::getpid()));
-    void SetUp() override { fs::create_directories(dir); }
-    void TearDown() override { fs::remove_all(dir); }
-
-    fs::path Document(const TScene& scene)
-    {
-        const fs::path p = dir / "scene.trm";
-        std::ofstream(p, std::ios::binary) << DocumentText(scene);
-        return p;
-    }
-    CliRun Listing(const std::string& args)
-    {
-        const std::string cmd = std::string(TRAMELO_CLI) + " listing " + args + " >" + (dir / "out").string() +
-                                " 2>" + (dir / "err").string();
-        const int status = std::system(cmd.c_str());
-        return {WEXITSTATUS(status), Slurp(dir / "out"), Slurp(dir / "err")};
-    }
+    TCliRun Listing(const std::string& args) { return RunCli("listing", args); }
 };
 
 // A square, a half-size copy moved right, and an extraction.
@@ -65,10 +27,10 @@ TScene TwoEntities()
 
 TEST_F(ListingCommand, PrintsBoxesAndRows)
 {
-    const std::string path = Document(TwoEntities()).string();
-    const CliRun r = Listing(path + " --method 6");
-    EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.out,
+    const std::string path = Document(TwoEntities());
+    const TCliRun r = Listing(path + " --method 6");
+    EXPECT_EQ(r.Code, 0) << r.Err;
+    EXPECT_EQ(r.Out,
               "Celkový počet transformací:\t    3\n"
               "Počet kontrakcí:\t    1\n"
               "Počet extrakcí:\t    1\n"
@@ -85,7 +47,7 @@ TEST_F(ListingCommand, RefusalsAndErrors)
     TScene onlyMain;
     onlyMain.AddVertex(1, 2);
     onlyMain.EntityCount = 1;
-    const std::string path = Document(onlyMain).string();
+    const std::string path = Document(onlyMain);
     struct Case { std::string args; int code; std::string err; };
     const Case cases[] = {
         {path, 2, "Žádné transformace nejsou zadány!\n"},
@@ -94,10 +56,10 @@ TEST_F(ListingCommand, RefusalsAndErrors)
         {"", 1, ""},
     };
     for (const Case& c : cases) {
-        const CliRun r = Listing(c.args);
-        EXPECT_EQ(r.code, c.code) << c.args;
-        EXPECT_EQ(r.out, "") << c.args;
-        if (!c.err.empty()) EXPECT_EQ(r.err, c.err) << c.args;
-        else EXPECT_NE(r.err, "") << c.args;
+        const TCliRun r = Listing(c.args);
+        EXPECT_EQ(r.Code, c.code) << c.args;
+        EXPECT_EQ(r.Out, "") << c.args;
+        if (!c.err.empty()) EXPECT_EQ(r.Err, c.err) << c.args;
+        else EXPECT_NE(r.Err, "") << c.args;
     }
 }
