@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,11 +16,22 @@ TWriteResult Failure(const std::string& path, int err)
 {
     return {false, "Soubor \"" + path + "\" nelze zapsat: " + SystemErrorText(err)};
 }
+
+// A link is followed to the file it names: renaming onto the link itself would
+// replace the link by a copy and leave the real file without the new content.
+std::string RealTarget(const std::string& path)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(path, ec)) return path;
+    const std::filesystem::path target = std::filesystem::weakly_canonical(path, ec);
+    return ec ? path : target.string();
+}
 }  // namespace
 
 TWriteResult WriteFileAtomically(const std::string& path, const std::string& content)
 {
-    const std::string temp = path + ".tmp-XXXXXX";
+    const std::string target = RealTarget(path);
+    const std::string temp = target + ".tmp-XXXXXX";
     std::string name = temp;
     const int fd = mkstemp(name.data());
     if (fd < 0) return Failure(path, errno);
@@ -44,8 +56,8 @@ TWriteResult WriteFileAtomically(const std::string& path, const std::string& con
     }
     // keep the permissions of the file being replaced
     struct stat old {};
-    ::chmod(name.c_str(), ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
-    if (std::rename(name.c_str(), path.c_str()) != 0) {
+    ::chmod(name.c_str(), ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
+    if (std::rename(name.c_str(), target.c_str()) != 0) {
         const int err = errno;
         ::unlink(name.c_str());
         return Failure(path, err);

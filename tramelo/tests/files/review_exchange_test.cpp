@@ -2,12 +2,16 @@
 // cases that once came out wrong, and edges the other tests leave open.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "files/fractint_export.h"
 #include "files/text_exports.h"
+#include "read_file.h"
 
+namespace fs = std::filesystem;
 using namespace tramelo;
 
 namespace {
@@ -50,4 +54,23 @@ TEST(ReviewExchange, ColourIsWrittenAsASignedInteger)
          "<TABLE BORDER>\r\n<TR><TD>         0</TR>\r\n<TR><TD>        -2</TR>\r\n</TABLE>\r\n</BODY>\r\n</HTML>\r\n\r\n"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.write(SignedColourScene(c.colour), ColourOnly()), c.expected) << c.what;
+}
+
+TEST(ReviewExchange, ALibraryReachedThroughALinkIsUpdatedWhereItLives)
+{
+    const fs::path dir = fs::temp_directory_path() / "tramelo_review_exchange_link";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "shared");
+    const fs::path library = dir / "shared" / "lib.ifs";
+    std::ofstream(library, std::ios::binary) << "binary {\r\n}\r\n";
+    const fs::path link = dir / "lib.ifs";
+    fs::create_symlink(library, link);
+
+    TScene scene;
+    scene.EntityCount = 1;
+    ASSERT_TRUE(WriteFractIntEntry(link.string(), "fern", scene).ok);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadFileBytes(library), "binary {\r\n}\r\n" + FractIntEntryText("fern", scene));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "shared"), fs::directory_iterator()), 1);
+    fs::remove_all(dir);
 }
