@@ -23,6 +23,9 @@ public:
     virtual void Information(const std::string& text) = 0;  // "Information"
     virtual void Warning(const std::string& text) = 0;      // "Warning"
     virtual void Message(const std::string& text) = 0;      // plain box, caption "Tramelo"
+    // The application's default error box (caption "Tramelo", stop icon) for a
+    // command that failed: a floating-point fault or another unexpected error.
+    virtual void DefaultError(const std::string& text) { Error(text); }
     // Colour dialog; nothing when cancelled.
     virtual std::optional<std::uint32_t> ChooseColour(std::uint32_t initial) = 0;
     // File dialogs; nothing when cancelled.

@@ -1,0 +1,203 @@
+#include "ui/edit_form.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "model/number_text.h"
+#include "model/prompts.h"
+#include "model/scene.h"
+#include "ui/glyphs.h"
+#include "ui/frm_krokk.h"
+#include "ui/main_form.h"
+#include "ui/picture_view.h"
+
+namespace tramelo {
+
+namespace {
+
+const char* const kIdleCaption = "Editační okno - neprovádí se žádná operace";
+const char* const kRedrawCaption = "Editační okno - překresluje se obrazovka";
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+TEditForm::TEditForm(TMainForm& main)
+    : QWidget(nullptr), main_(main), scene_(main.Scene), canvas_(kPictureWidth, kPictureHeight)
+{
+    setObjectName(QStringLiteral("TEditForm"));
+    setWindowTitle(QString::fromUtf8(kIdleCaption));
+    canvas_.SetTextHook(&textHook_);
+
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setFixedHeight(44);
+    const struct {
+        const char* name;
+        int left;
+        const char* glyph;
+        const char* hint;
+        void (TEditForm::*click)();
+    } buttons[] = {
+        {"ButtonMrizka", 8, "grid", "Zobrazení bodové mřížky", &TEditForm::ButtonMrizkaClick},
+        {"ButtonSouradnice", 32, "axes", "Zobrazení souřadných os", &TEditForm::ButtonSouradniceClick},
+        {"ButtonCislaBodu", 56, "point-numbers", "Zobrazení čísel bodů", &TEditForm::ButtonCislaBoduClick},
+        {"ButtonCislaTransformaci", 80, "transform-numbers", "Zobrazení čísel transformací",
+         &TEditForm::ButtonCislaTransformaciClick},
+        {"ButtonKrok", 112, "grid-step", "Nastavení kroku bodové mřížky", &TEditForm::ButtonKrokClick},
+        {"ButtonIfs", 144, "fractal", "Zobrazení fraktálu", &TEditForm::ButtonIfsClick},
+        {"ButtonNewObjekt", 176, "create", "Vytvoření nového hlavního objektu", &TEditForm::ButtonNewObjektClick},
+        {"ButtonRedraw", 208, "redraw", "Překreslení okna", &TEditForm::ButtonRedrawClick},
+        {"ButtonOnOff", 232, "on-off", "Povolení/Zákaz překreslení okna", &TEditForm::ButtonOnOffClick},
+    };
+    for (const auto& b : buttons) {
+        auto* button = new QToolButton(panel);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setAutoRaise(true);
+        button->setGeometry(b.left, 8, 25, 25);
+        button->setIcon(Glyph(QString::fromLatin1(b.glyph)));
+        button->setIconSize(QSize(20, 20));
+        button->setToolTip(QString::fromUtf8(b.hint));
+        connect(button, &QToolButton::clicked, this, [this, click = b.click] { main_.Guarded([&] { (this->*click)(); }); });
+    }
+    auto* help = new QToolButton(panel);
+    help->setObjectName(QStringLiteral("ButtonHelp"));
+    help->setAutoRaise(true);
+    help->setGeometry(264, 8, 25, 25);
+    help->setIcon(Glyph(QStringLiteral("help")));
+    help->setIconSize(QSize(20, 20));
+    help->setToolTip(QStringLiteral("Popis funkcí tohoto okna"));
+    help->setCursor(Qt::WhatsThisCursor);
+    connect(help, &QToolButton::clicked, this, [this] { main_.ShowHelpPage(QStringLiteral("Editační okno")); });
+
+    // The counters: a label above each read-only box, laid out from x = 296.
+    auto* counters = new QWidget(panel);
+    auto* grid = new QGridLayout(counters);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(0);
+    grid->setHorizontalSpacing(7);
+    const struct {
+        const char* label;
+        const char* box;
+        const char* hint;
+        int width;
+    } boxes[] = {
+        {"Počet objektů:", "Edit1", "Zobrazení počtu objektů", 65},
+        {"Počet vrcholů:", "Edit2", "Zobrazení počtu vrcholů hlavního objektu", 65},
+        {"X:", "EditX", "Zobrazení X-ové souřadnice", 65},
+        {"Y:", "EditY", "Zobrazení Y-ové souřadnice", 65},
+    };
+    QLineEdit* made[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        auto* label = new QLabel(QString::fromUtf8(boxes[i].label), counters);
+        auto* box = new QLineEdit(counters);
+        box->setObjectName(QString::fromLatin1(boxes[i].box));
+        box->setReadOnly(true);
+        box->setToolTip(QString::fromUtf8(boxes[i].hint));
+        box->setFixedWidth(boxes[i].width);
+        box->setFixedHeight(22);
+        grid->addWidget(label, 0, i);
+        grid->addWidget(box, 1, i);
+        made[i] = box;
+    }
+    Edit1 = made[0];
+    Edit2 = made[1];
+    EditX = made[2];
+    EditY = made[3];
+    Edit1->setText(QStringLiteral("0"));
+    counters->move(296, 0);
+    counters->adjustSize();
+    panel->setMinimumWidth(296 + counters->width() + 8);
+
+    ScrollBox1 = new QScrollArea(this);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    Image1 = new TPictureView(canvas_, ScrollBox1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    ScrollBox1->setWidget(Image1);
+    connect(Image1, &TPictureView::MouseDown, this, &TEditForm::Image1MouseDown);
+    connect(Image1, &TPictureView::MouseMove, this, &TEditForm::Image1MouseMove);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(panel);
+    layout->addWidget(ScrollBox1, 1);
+}
+
+TEditForm::~TEditForm() = default;
+
+void TEditForm::ButtonRedrawClick()
+{
+    setWindowTitle(QString::fromUtf8(kRedrawCaption));
+    Image1->update();
+    main_.ConditionalOutputRedraw();
+    setWindowTitle(QString::fromUtf8(kIdleCaption));
+}
+
+void TEditForm::ToggleFlag(const QString& question, bool& flag, const QString& menuItem)
+{
+    flag = main_.Prompts.Confirm(question.toStdString());
+    main_.SetMenuCheck(menuItem, flag);
+    if (scene_.Settings.RedrawEditWindow) ButtonRedrawClick();
+}
+
+void TEditForm::ButtonMrizkaClick()
+{
+    ToggleFlag(QStringLiteral("Přejete si zobrazit bodovou mřížku?"), scene_.Settings.ShowGrid, QStringLiteral("Mrizku1"));
+}
+
+void TEditForm::ButtonSouradniceClick()
+{
+    ToggleFlag(QStringLiteral("Přejete si zobrazit souřadné osy?"), scene_.Settings.ShowAxes, QStringLiteral("Osy1"));
+}
+
+void TEditForm::ButtonCislaBoduClick()
+{
+    ToggleFlag(QStringLiteral("Přejete si zobrazit čísla bodů?"), scene_.Settings.ShowPointNumbers,
+               QStringLiteral("Cislabodu1"));
+}
+
+void TEditForm::ButtonCislaTransformaciClick()
+{
+    ToggleFlag(QStringLiteral("Přejete si zobrazit čísla transformací?"), scene_.Settings.ShowTransformNumbers,
+               QStringLiteral("Cislatransformaci1"));
+}
+
+void TEditForm::ButtonIfsClick()
+{
+    ToggleFlag(QStringLiteral("Přejete si zobrazit výsledný fraktál (IFS)?"), scene_.Settings.ShowResultingIfs,
+               QStringLiteral("VyslednyIFS1"));
+}
+
+void TEditForm::ButtonOnOffClick()
+{
+    scene_.Settings.RedrawEditWindow = main_.Prompts.Confirm("Má se editační okno automaticky překreslovat?");
+    if (scene_.Settings.RedrawEditWindow) ButtonRedrawClick();
+}
+
+void TEditForm::ButtonKrokClick()
+{
+    scene_.Settings.GridStep = main_.FrmKrokk->Run();
+    if (scene_.Settings.RedrawEditWindow) ButtonRedrawClick();
+}
+
+void TEditForm::ButtonNewObjektClick() {}
+
+void TEditForm::Entry(TEntityCommand) {}
+
+void TEditForm::ShowCounters()
+{
+    Edit1->setText(Q(FormatInt(scene_.EntityCount, 4)));
+    Edit2->setText(Q(FormatInt(scene_.VertexCount, 4)));
+}
+
+void TEditForm::Image1MouseDown(Qt::MouseButton, int, int) {}
+
+void TEditForm::Image1MouseMove(int, int) {}
+
+}  // namespace tramelo

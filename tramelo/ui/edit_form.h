@@ -1,0 +1,83 @@
+#pragma once
+// The edit window: button bar, counters and the 2048 x 1536 edit picture in
+// a scroll box. Mouse events go to the editing session; the window shows the
+// picture and the state the session reports.
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+#include "model/raster_canvas.h"
+#include "ui/qt_text_hook.h"
+
+class QLineEdit;
+class QScrollArea;
+class QToolButton;
+
+namespace tramelo {
+
+class TMainForm;
+class TPictureView;
+struct TScene;
+
+// The entry operations of the editing session, as the palette and the menu name them.
+enum class TEntityCommand {
+    NewObject,
+    Copy,
+    Move,
+    Delete,
+    Scale, ScaleCopy,
+    ScaleX, ScaleXCopy,
+    ScaleY, ScaleYCopy,
+    MirrorS, MirrorSCopy,
+    MirrorX, MirrorXCopy,
+    MirrorY, MirrorYCopy,
+    Rotate, RotateCopy,
+    SkewX, SkewXCopy,
+    SkewY, SkewYCopy,
+    Color,
+};
+
+class TEditForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TEditForm(TMainForm& main);
+    ~TEditForm() override;
+
+    RasterCanvas& Canvas() { return canvas_; }
+
+    // Full redraw of every layer, then the output window's conditional redraw.
+    void ButtonRedrawClick();
+    // The display toggles: a question, the flag, the menu check mark, a redraw
+    // when the window redraws itself.
+    void ButtonMrizkaClick();
+    void ButtonSouradniceClick();
+    void ButtonCislaBoduClick();
+    void ButtonCislaTransformaciClick();
+    void ButtonIfsClick();
+    void ButtonOnOffClick();
+    void ButtonKrokClick();
+    void ButtonNewObjektClick();
+    // Starts an entity operation; the caller has checked the counts.
+    void Entry(TEntityCommand command);
+    // Edit1 and Edit2 as the menu commands refresh them: N and n in 4 characters.
+    void ShowCounters();
+
+    QLineEdit* Edit1;
+    QLineEdit* Edit2;
+    QLineEdit* EditX;
+    QLineEdit* EditY;
+    QScrollArea* ScrollBox1;
+    TPictureView* Image1;
+
+private:
+    void ToggleFlag(const QString& question, bool& flag, const QString& menuItem);
+    void Image1MouseDown(Qt::MouseButton button, int x, int y);
+    void Image1MouseMove(int x, int y);
+
+    TMainForm& main_;
+    TScene& scene_;
+    RasterCanvas canvas_;
+    TQtTextHook textHook_;
+};
+
+}  // namespace tramelo

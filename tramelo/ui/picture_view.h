@@ -1,0 +1,29 @@
+#pragma once
+// Shows a raster picture at one pixel per pixel and reports the mouse in
+// picture pixels. Only the exposed part is converted at each paint, so a
+// mouse move that touches a few pixels stays cheap on a 2048 x 1536 picture.
+#include <QWidget>
+
+namespace tramelo {
+
+class RasterCanvas;
+
+class TPictureView : public QWidget {
+    Q_OBJECT
+public:
+    TPictureView(const RasterCanvas& canvas, QWidget* parent);
+
+signals:
+    void MouseDown(Qt::MouseButton button, int x, int y);
+    void MouseMove(int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    const RasterCanvas& canvas_;
+};
+
+}  // namespace tramelo

@@ -1,0 +1,93 @@
+#include "ui/qt_prompts.h"
+
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+
+#include "ui/colour_convert.h"
+
+namespace tramelo {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const std::string& text)
+{
+    QMessageBox box(icon, caption, Q(text), QMessageBox::NoButton, parent);
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+std::string FromQ(const QString& s) { return s.toStdString(); }
+
+}  // namespace
+
+QString QtFileFilter(const std::string& filter)
+{
+    const QStringList parts = Q(filter).split(QLatin1Char('|'));
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        // Qt reads the patterns from the parentheses of the description.
+        out << (parts[i].contains(QLatin1Char('(')) ? parts[i] : parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')'));
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+bool TQtPrompts::Confirm(const std::string& text)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), Q(text), QMessageBox::NoButton, parent_);
+    QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+    box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+void TQtPrompts::Error(const std::string& text) { ShowBox(parent_, QMessageBox::Critical, QStringLiteral("Error"), text); }
+void TQtPrompts::Information(const std::string& text)
+{
+    ShowBox(parent_, QMessageBox::Information, QStringLiteral("Information"), text);
+}
+void TQtPrompts::Warning(const std::string& text) { ShowBox(parent_, QMessageBox::Warning, QStringLiteral("Warning"), text); }
+void TQtPrompts::Message(const std::string& text) { ShowBox(parent_, QMessageBox::NoIcon, QStringLiteral("Tramelo"), text); }
+
+void TQtPrompts::DefaultError(const std::string& text) { ShowDefaultError(parent_, Q(text)); }
+
+std::optional<std::uint32_t> TQtPrompts::ChooseColour(std::uint32_t initial)
+{
+    const QColor chosen = QColorDialog::getColor(QColorFromBgr(initial), parent_);
+    if (!chosen.isValid()) return std::nullopt;
+    return BgrFromQColor(chosen);
+}
+
+std::optional<std::string> TQtPrompts::ChooseOpenFile(const TFileChoice& choice)
+{
+    const QString name = QFileDialog::getOpenFileName(parent_, Q(choice.Title), QDir::currentPath(), QtFileFilter(choice.Filter));
+    if (name.isEmpty()) return std::nullopt;
+    return FromQ(name);
+}
+
+std::optional<std::string> TQtPrompts::ChooseSaveFile(const TFileChoice& choice)
+{
+    QFileDialog dialog(parent_, Q(choice.Title), QDir::currentPath(), QtFileFilter(choice.Filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (!choice.DefaultExt.empty()) dialog.setDefaultSuffix(Q(choice.DefaultExt));
+    if (!choice.InitialName.empty()) dialog.selectFile(Q(choice.InitialName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return FromQ(dialog.selectedFiles().constFirst());
+}
+
+void ShowDefaultError(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Tramelo"), text, QMessageBox::NoButton, parent);
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+}  // namespace tramelo

@@ -1,0 +1,18 @@
+#pragma once
+// Text on our raster pictures, rendered with the window system's default font.
+#include <QFont>
+
+#include "model/raster_canvas.h"
+
+namespace tramelo {
+
+class TQtTextHook : public TextHook {
+public:
+    TQtTextHook();
+    void DrawText(RasterCanvas& canvas, int x, int y, std::string_view text) override;
+
+private:
+    QFont font_;
+};
+
+}  // namespace tramelo

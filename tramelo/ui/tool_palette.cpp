@@ -1,0 +1,61 @@
+#include "ui/tool_palette.h"
+
+#include <QEvent>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolButton>
+
+#include "ui/glyphs.h"
+
+namespace tramelo {
+
+namespace {
+constexpr int kButtonArea = 84;  // three rows of buttons from the top
+}
+
+TToolPalette::TToolPalette(QWidget* parent, const QString& className, const QString& caption, const QString& hint,
+                           const QString& backgroundStatus)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), backgroundStatus_(backgroundStatus)
+{
+    setObjectName(className);
+    setWindowTitle(caption);
+    setToolTip(hint);
+    setMouseTracking(true);
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    const int barHeight = StatusBar1->sizeHint().height();
+    setFixedSize(144, kButtonArea + barHeight);
+    StatusBar1->setGeometry(0, kButtonArea, 144, barHeight);
+}
+
+QToolButton* TToolPalette::AddButton(const QString& name, int left, int top, const QString& glyph,
+                                     const QString& hint, const QString& status, std::function<void()> click,
+                                     Qt::CursorShape cursor)
+{
+    auto* button = new QToolButton(this);
+    button->setObjectName(name);
+    button->setAutoRaise(true);
+    button->setGeometry(left, top, 25, 25);
+    button->setIcon(Glyph(glyph));
+    button->setIconSize(QSize(20, 20));
+    button->setToolTip(hint);
+    button->setStatusTip(status);
+    button->setCursor(cursor);
+    connect(button, &QToolButton::clicked, this, [click = std::move(click)] { click(); });
+    return button;
+}
+
+bool TToolPalette::event(QEvent* e)
+{
+    // The palette's own status bar shows the key; the tip stops here.
+    if (e->type() == QEvent::StatusTip) {
+        const QString tip = static_cast<QStatusTipEvent*>(e)->tip();
+        StatusBar1->showMessage(tip.isEmpty() ? backgroundStatus_ : tip);
+        return true;
+    }
+    if (e->type() == QEvent::Enter || e->type() == QEvent::MouseMove) StatusBar1->showMessage(backgroundStatus_);
+    return QWidget::event(e);
+}
+
+}  // namespace tramelo
