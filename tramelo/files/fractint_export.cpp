@@ -32,7 +32,9 @@ std::string ReplaceFractIntEntry(std::istream& file, const std::string& name, co
     std::string line;
     while (scanner.ReadLine(line)) {
         const auto lineName = FractIntLineName(line);
-        if (lineName && *lineName == name) {
+        // A line naming nothing (tabs only, say) never matches, not even an empty
+        // new name: dropping up to its next "}" would take the following entry.
+        if (lineName && !lineName->empty() && *lineName == name) {
             // the rest of the "}" line is read as a line of its own afterwards
             scanner.SkipPast('}');
             out += "\r\n";

@@ -74,3 +74,14 @@ TEST(ReviewExchange, ALibraryReachedThroughALinkIsUpdatedWhereItLives)
     EXPECT_EQ(std::distance(fs::directory_iterator(dir / "shared"), fs::directory_iterator()), 1);
     fs::remove_all(dir);
 }
+
+TEST(ReviewExchange, AnEmptyEntryNameReplacesNothing)
+{
+    // A line of tabs names nothing; exporting under an empty name once dropped
+    // everything from such a line to the end of the next entry.
+    const std::string file = "fern {\r\n .5 0 0 .5 0 0 1\r\n}\r\n\t\r\ncoral {\r\n .5 0 0 .5 1 0 1\r\n}\r\n";
+    TScene scene;
+    scene.EntityCount = 1;
+    std::istringstream in(file);
+    EXPECT_EQ(ReplaceFractIntEntry(in, "", scene), file + FractIntEntryText("", scene));
+}
