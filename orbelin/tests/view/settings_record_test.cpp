@@ -16,6 +16,17 @@ std::vector<std::uint8_t> Encoded(const SettingsRecord& s)
     return {bytes.begin(), bytes.end()};
 }
 
+void ExpectSameSettings(const SettingsRecord& got, const SettingsRecord& expected)
+{
+    EXPECT_EQ(got.zoomFactor, expected.zoomFactor);
+    EXPECT_EQ(got.panStep, expected.panStep);
+    EXPECT_EQ(got.precisionStep, expected.precisionStep);
+    EXPECT_EQ(got.style, expected.style);
+    EXPECT_EQ(got.zRatio, expected.zRatio);
+    EXPECT_EQ(got.bailout, expected.bailout);
+    EXPECT_EQ(got.iterations, expected.iterations);
+}
+
 TEST(SettingsRecord, LayoutOfTheTwentyFourBytes)
 {
     SettingsRecord s;
@@ -30,29 +41,16 @@ TEST(SettingsRecord, LayoutOfTheTwentyFourBytes)
     const std::uint8_t expected[24] = {8, 32, 6, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x24, 0x40,
                                        64, 0, 0, 0, 32, 0, 0, 0};
     EXPECT_EQ(std::memcmp(bytes.data(), expected, 24), 0);
-    const SettingsRecord back = DecodeSettings(Encoded(s));
-    EXPECT_EQ(back.zoomFactor, 8);
-    EXPECT_EQ(back.panStep, 32);
-    EXPECT_EQ(back.precisionStep, 6);
-    EXPECT_EQ(back.style, 5);
-    EXPECT_EQ(back.zRatio, 10.0);
-    EXPECT_EQ(back.bailout, 64);
-    EXPECT_EQ(back.iterations, 32);
+    ExpectSameSettings(DecodeSettings(Encoded(s)), s);
 }
 
 TEST(SettingsRecord, ShortOrMissingFilesGiveTheDefaults)
 {
     auto bytes = Encoded(SettingsRecord{4, 4, 4, 4, 4.0, 32, 32});
     bytes.pop_back();
-    for (const SettingsRecord& s : {DecodeSettings(bytes), ReadSettingsFile("/nonexistent/orb1.cfg")}) {
-        EXPECT_EQ(s.zoomFactor, 2);
-        EXPECT_EQ(s.panStep, 16);
-        EXPECT_EQ(s.precisionStep, 3);
-        EXPECT_EQ(s.style, 0);
-        EXPECT_EQ(s.zRatio, 3.0);
-        EXPECT_EQ(s.bailout, 256);
-        EXPECT_EQ(s.iterations, 128);
-    }
+    const SettingsRecord defaults{2, 16, 3, 0, 3.0, 256, 128};
+    ExpectSameSettings(DecodeSettings(bytes), defaults);
+    ExpectSameSettings(ReadSettingsFile("/nonexistent/orb1.cfg"), defaults);
 }
 
 TEST(SettingsRecord, EachValueOffItsListTakesItsOwnDefault)
@@ -115,13 +113,10 @@ TEST(SettingsRecord, WrittenFileReadsBackAndViewRoundTrip)
     MapView other;
     ApplySettings(other, ReadSettingsFile(path));
     std::filesystem::remove(path);
-    EXPECT_EQ(other.zoomFactor, 16);
-    EXPECT_EQ(other.panStep, 32);
-    EXPECT_EQ(other.precisionStep, 1);
-    EXPECT_EQ(other.style, 1);
-    EXPECT_EQ(other.zRatio, 2.0);
+    ExpectSameSettings(SettingsOf(other), SettingsRecord{16, 32, 1, 1, 2.0, 32, 64});
     EXPECT_EQ(other.bailoutSetting, 32);
     EXPECT_EQ(other.iterationSetting, 64);
+    EXPECT_EQ(other.zoomFactor, 16);
 }
 
 }  // namespace
