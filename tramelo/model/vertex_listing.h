@@ -20,6 +20,10 @@ struct TVertexListing {
     std::vector<std::array<std::string, 3>> Rows;
 };
 
+// The listing is refused below two vertices, with this error.
+inline constexpr const char* kNoMainObjectGiven = "Základní objekt není zadaný!";
+inline bool CanListVertices(const TScene& scene) { return scene.VertexCount > 1; }
+
 // Needs at least one vertex (the mean divides by the count).
 TVertexListing ListVertices(const TScene& scene);
 

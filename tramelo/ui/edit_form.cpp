@@ -21,14 +21,17 @@ namespace tramelo {
 namespace {
 
 const char* const kIdleCaption = "Editační okno - neprovádí se žádná operace";
-const char* const kRedrawCaption = "Editační okno - překresluje se obrazovka";
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
 TEditForm::TEditForm(TMainForm& main)
-    : QWidget(nullptr), main_(main), scene_(main.Scene), canvas_(kPictureWidth, kPictureHeight)
+    : QWidget(nullptr),
+      main_(main),
+      scene_(main.Scene),
+      canvas_(kPictureWidth, kPictureHeight),
+      session_(main.Scene, canvas_, main.Prompts, this)
 {
     setObjectName(QStringLiteral("TEditForm"));
     setWindowTitle(QString::fromUtf8(kIdleCaption));
@@ -131,13 +134,7 @@ TEditForm::TEditForm(TMainForm& main)
 
 TEditForm::~TEditForm() = default;
 
-void TEditForm::ButtonRedrawClick()
-{
-    setWindowTitle(QString::fromUtf8(kRedrawCaption));
-    Image1->update();
-    main_.ConditionalOutputRedraw();
-    setWindowTitle(QString::fromUtf8(kIdleCaption));
-}
+void TEditForm::ButtonRedrawClick() { session_.FullRedraw(); }
 
 void TEditForm::ToggleFlag(const QString& question, bool& flag, const QString& menuItem)
 {
@@ -186,9 +183,37 @@ void TEditForm::ButtonKrokClick()
     if (scene_.Settings.RedrawEditWindow) ButtonRedrawClick();
 }
 
-void TEditForm::ButtonNewObjektClick() {}
+void TEditForm::ButtonNewObjektClick() { session_.ButtonNewObjektClick(); }
 
-void TEditForm::Entry(TEntityCommand) {}
+void TEditForm::Entry(TEntityCommand command)
+{
+    TEditSession& s = session_;
+    switch (command) {
+    case TEntityCommand::NewObject: s.ButtonNewObjektClick(); break;
+    case TEntityCommand::Copy: s.EntityCopy(); break;
+    case TEntityCommand::Move: s.EntityMove(); break;
+    case TEntityCommand::Delete: s.EntityDelete(); break;
+    case TEntityCommand::Scale: s.EntityScale(); break;
+    case TEntityCommand::ScaleCopy: s.EntityScaleCopy(); break;
+    case TEntityCommand::ScaleX: s.EntityScaleX(); break;
+    case TEntityCommand::ScaleXCopy: s.EntityScaleXCopy(); break;
+    case TEntityCommand::ScaleY: s.EntityScaleY(); break;
+    case TEntityCommand::ScaleYCopy: s.EntityScaleYCopy(); break;
+    case TEntityCommand::MirrorS: s.EntityMirrorS(); break;
+    case TEntityCommand::MirrorSCopy: s.EntityMirrorSCopy(); break;
+    case TEntityCommand::MirrorX: s.EntityMirrorX(); break;
+    case TEntityCommand::MirrorXCopy: s.EntityMirrorXCopy(); break;
+    case TEntityCommand::MirrorY: s.EntityMirrorY(); break;
+    case TEntityCommand::MirrorYCopy: s.EntityMirrorYCopy(); break;
+    case TEntityCommand::Rotate: s.EntityRotate(); break;
+    case TEntityCommand::RotateCopy: s.EntityRotateCopy(); break;
+    case TEntityCommand::SkewX: s.EntitySkewX(); break;
+    case TEntityCommand::SkewXCopy: s.EntitySkewXCopy(); break;
+    case TEntityCommand::SkewY: s.EntitySkewY(); break;
+    case TEntityCommand::SkewYCopy: s.EntitySkewYCopy(); break;
+    case TEntityCommand::Color: s.EntityColor(); break;
+    }
+}
 
 void TEditForm::ShowCounters()
 {
@@ -196,8 +221,46 @@ void TEditForm::ShowCounters()
     Edit2->setText(Q(FormatInt(scene_.VertexCount, 4)));
 }
 
-void TEditForm::Image1MouseDown(Qt::MouseButton, int, int) {}
+void TEditForm::Image1MouseDown(Qt::MouseButton button, int x, int y)
+{
+    const TMouseButton b = button == Qt::LeftButton    ? TMouseButton::Left
+                           : button == Qt::RightButton ? TMouseButton::Right
+                                                       : TMouseButton::Middle;
+    main_.Guarded([&] { session_.Image1MouseDown(b, x, y); });
+}
 
-void TEditForm::Image1MouseMove(int, int) {}
+void TEditForm::Image1MouseMove(int x, int y)
+{
+    main_.Guarded([&] { session_.Image1MouseMove(x, y); });
+}
+
+void TEditForm::CaptionChanged(const std::string& caption)
+{
+    setWindowTitle(Q(caption));
+    // the caption is the status line of an edit: show it before a long redraw
+    if (QWidget* frame = parentWidget()) frame->repaint();
+}
+
+void TEditForm::PointerShapeChanged(TPointerShape shape)
+{
+    switch (shape) {
+    case TPointerShape::Arrow: Image1->setCursor(Qt::ArrowCursor); break;
+    case TPointerShape::CrossHair: Image1->setCursor(Qt::CrossCursor); break;
+    case TPointerShape::HandPoint: Image1->setCursor(Qt::PointingHandCursor); break;
+    }
+}
+
+void TEditForm::EntityCountChanged(const std::string& text) { Edit1->setText(Q(text)); }
+void TEditForm::VertexCountChanged(const std::string& text) { Edit2->setText(Q(text)); }
+
+void TEditForm::PointerPositionChanged(const std::string& x, const std::string& y)
+{
+    EditX->setText(Q(x));
+    EditY->setText(Q(y));
+}
+
+void TEditForm::PictureChanged() { Image1->update(); }
+
+void TEditForm::OutputRedrawRequested() { main_.ConditionalOutputRedraw(); }
 
 }  // namespace tramelo

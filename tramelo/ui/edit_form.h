@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "model/edit_session.h"
 #include "model/raster_canvas.h"
 #include "ui/qt_text_hook.h"
 
@@ -37,13 +38,14 @@ enum class TEntityCommand {
     Color,
 };
 
-class TEditForm : public QWidget {
+class TEditForm : public QWidget, private TEditListener {
     Q_OBJECT
 public:
     explicit TEditForm(TMainForm& main);
     ~TEditForm() override;
 
     RasterCanvas& Canvas() { return canvas_; }
+    TEditSession& Session() { return session_; }
 
     // Full redraw of every layer, then the output window's conditional redraw.
     void ButtonRedrawClick();
@@ -74,10 +76,20 @@ private:
     void Image1MouseDown(Qt::MouseButton button, int x, int y);
     void Image1MouseMove(int x, int y);
 
+    // What the session asks the window to show.
+    void CaptionChanged(const std::string& caption) override;
+    void PointerShapeChanged(TPointerShape shape) override;
+    void EntityCountChanged(const std::string& text) override;
+    void VertexCountChanged(const std::string& text) override;
+    void PointerPositionChanged(const std::string& x, const std::string& y) override;
+    void PictureChanged() override;
+    void OutputRedrawRequested() override;
+
     TMainForm& main_;
     TScene& scene_;
     RasterCanvas canvas_;
     TQtTextHook textHook_;
+    TEditSession session_;
 };
 
 }  // namespace tramelo

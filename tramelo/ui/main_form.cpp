@@ -9,14 +9,14 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QSaveFile>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 
+#include "files/bmp_file.h"
 #include "model/info_listing.h"
+#include "model/vertex_listing.h"
 #include "model/view_commands.h"
-#include "ui/colour_convert.h"
 #include "ui/command_table.h"
 #include "ui/edit_palette.h"
 #include "ui/frm_aboutt.h"
@@ -320,8 +320,8 @@ void TMainForm::ShowOutputTransforms(int type)
 
 void TMainForm::ShowVertexListing()
 {
-    if (Scene.VertexCount <= 1) {
-        Prompts.Error("Základní objekt není zadaný!");
+    if (!CanListVertices(Scene)) {
+        Prompts.Error(kNoMainObjectGiven);
         return;
     }
     FrmObjekt->Fill();
@@ -354,13 +354,10 @@ void TMainForm::SavePicture(const RasterCanvas& canvas)
     choice.Filter = "Bitmapové soubory BMP|*.bmp";
     const auto name = Prompts.ChooseSaveFile(choice);
     if (!name) return;
-    // Written beside the old file and then swapped in: a file that cannot be
-    // written leaves whatever was there untouched. The name is used as typed.
-    QSaveFile file(Q(*name));
-    const QImage image = ImageFromBgrPixels(canvas.Pixels(), canvas.Width(), canvas.Height());
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "BMP") || !file.commit()) {
-        Prompts.DefaultError("Soubor \"" + *name + "\" nelze vytvořit: " + file.errorString().toStdString());
-    }
+    // No extension is added: the name is used as typed. The file is written
+    // beside the old one and swapped in, so a failure leaves that untouched.
+    const TWriteResult written = WriteBmpFile(*name, canvas);
+    if (!written.ok) Prompts.DefaultError(written.error);
 }
 
 }  // namespace tramelo

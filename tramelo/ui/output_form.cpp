@@ -8,6 +8,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "model/attractor_renderer.h"
+#include "ui/frm_tr1.h"
+#include "ui/frm_volbyy.h"
 #include "ui/glyphs.h"
 #include "ui/main_form.h"
 #include "ui/picture_view.h"
@@ -103,7 +106,19 @@ TOutputForm::TOutputForm(TMainForm& main) : QWidget(nullptr), main_(main), canva
 
 void TOutputForm::ButtonRedrawClick()
 {
-    Image1->update();
+    TDrawOptions options;
+    options.ColourMode = main_.FrmVolbyy->BarvyIFS->ItemIndex();
+    options.CheckMode = main_.FrmVolbyy->Kontroly->ItemIndex();
+    options.Arithmetic = main_.FrmVolbyy->Aritmetika->ItemIndex();
+    const TOutputTransformControls transform = main_.FrmTr1->Controls();
+    options.TransformEnabled = transform.Enabled();
+    options.Transform = ParamsFromControls(transform);
+    // a drawing ended by a fault keeps its pixels: show them either way
+    struct Repaint {
+        QWidget* view;
+        ~Repaint() { view->update(); }
+    } repaint{Image1};
+    DrawAttractor(main_.Scene, options, canvas_, main_.Prompts);
 }
 
 void TOutputForm::Redraw()
