@@ -56,6 +56,15 @@ ReliefMesh BuildReliefMesh(const MapView& view, int frameWidth, int frameHeight)
     return mesh;
 }
 
+namespace {
+// Angles from a map file may lie anywhere in the 32-bit range; turning on
+// from there wraps around instead of overflowing.
+std::int32_t AddWrapping(std::int32_t angle, int delta)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(angle) + static_cast<std::uint32_t>(delta));
+}
+}  // namespace
+
 void ReliefMouseDown(MapView& view, int x, int y)
 {
     view.reliefDragging = true;
@@ -67,8 +76,8 @@ bool ReliefMouseMove(MapView& view, int x, int y, bool leftButton, bool rightBut
 {
     if (!view.reliefDragging || !(leftButton || rightButton)) return false;
     if (leftButton) {
-        view.angleY += x - view.lastMouseX;
-        view.angleX += y - view.lastMouseY;
+        view.angleY = AddWrapping(view.angleY, x - view.lastMouseX);
+        view.angleX = AddWrapping(view.angleX, y - view.lastMouseY);
     } else {
         const int d = y - view.lastMouseY;
         const bool tooNear = view.distance > kNearestDistance && d > 0;

@@ -98,6 +98,11 @@ TEST(ReliefDrag, LeftTurnsRightMovesWithinItsLimits)
     EXPECT_FALSE(ReliefMouseMove(view, 15, 25, false, false));
     ReliefMouseUp(view);
     EXPECT_FALSE(ReliefMouseMove(view, 15, 30, true, false));
+
+    view.angleY = 2147483647;  // as a map file may carry it
+    ReliefMouseDown(view, 0, 0);
+    ReliefMouseMove(view, 1, 0, true, false);
+    EXPECT_EQ(view.angleY, -2147483647 - 1);
 }
 
 }  // namespace
