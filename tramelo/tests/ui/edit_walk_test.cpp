@@ -1,0 +1,212 @@
+// A whole editing walk by mouse in the real edit window: the window must do
+// exactly what the editing session does on its own, and show it.
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QToolButton>
+
+#include <cmath>
+#include <functional>
+
+#include "model/edit_session.h"
+#include "model/scene.h"
+#include "scripted_prompts.h"
+#include "ui/edit_form.h"
+#include "ui/edit_palette.h"
+#include "ui/main_form.h"
+#include "ui/picture_view.h"
+
+using namespace tramelo;
+
+namespace {
+
+struct TMouse {
+    enum Kind { Down, Move } What;
+    TMouseButton Button;
+    int X, Y;
+};
+
+// The picture pixel where vertex 1 of the main object lands under slot k.
+QPoint VertexPixel(const TScene& s, int k)
+{
+    const TEntity& e = s.Entities[k];
+    const double x = s.VertexX[1], y = s.VertexY[1];
+    return {static_cast<int>(std::nearbyint(e.A11 * x + e.A12 * y + e.TX)) + kOriginX,
+            static_cast<int>(std::nearbyint(e.A21 * x + e.A22 * y + e.TY)) + kOriginY};
+}
+
+// A pointer move over the picture with no button held, as the window system sends it.
+void PointerMove(QWidget* picture, QPoint p)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(p), picture->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(picture, &move);
+}
+
+}  // namespace
+
+class EditWalkTest : public QObject {
+    Q_OBJECT
+
+    TScene scene;
+    test::TScriptedPrompts prompts;
+    std::unique_ptr<TMainForm> form;
+
+    // The same walk on a bare session over its own scene and picture.
+    TScene bareScene;
+    test::TScriptedPrompts barePrompts;
+    std::unique_ptr<RasterCanvas> bareCanvas;
+    std::unique_ptr<TEditSession> bare;
+
+    void Mouse(const TMouse& m)
+    {
+        QWidget* picture = form->EditForm->Image1;
+        const Qt::MouseButton qtButton = m.Button == TMouseButton::Left    ? Qt::LeftButton
+                                         : m.Button == TMouseButton::Right ? Qt::RightButton
+                                                                           : Qt::MiddleButton;
+        if (m.What == TMouse::Down) {
+            QTest::mouseClick(picture, qtButton, {}, QPoint(m.X, m.Y));
+            bare->Image1MouseDown(m.Button, m.X, m.Y);
+        } else {
+            PointerMove(picture, QPoint(m.X, m.Y));
+            bare->Image1MouseMove(m.X, m.Y);
+        }
+    }
+    void Click(QPoint p, TMouseButton b = TMouseButton::Left) { Mouse({TMouse::Down, b, p.x(), p.y()}); }
+    void MoveTo(QPoint p) { Mouse({TMouse::Move, TMouseButton::Left, p.x(), p.y()}); }
+
+    // A palette button on the window, the same entry on the bare session.
+    void Entry(const char* button, void (TEditSession::*entry)(bool))
+    {
+        form->EditacniMenuForm->findChild<QToolButton*>(button)->click();
+        (bare.get()->*entry)(false);
+    }
+    void Entry(const char* button, void (TEditSession::*entry)())
+    {
+        form->EditacniMenuForm->findChild<QToolButton*>(button)->click();
+        (bare.get()->*entry)();
+    }
+    // Pick slot k at a vertex, then the first point, a drag and the second point.
+    void TwoPoints(int k, QPoint first, QPoint second)
+    {
+        Click(VertexPixel(scene, k));
+        Click(first);
+        MoveTo((first + second) / 2);
+        MoveTo(second);
+        Click(second);
+    }
+
+    QString Caption() const { return form->EditForm->windowTitle(); }
+
+private slots:
+    void init()
+    {
+        scene = TScene{};
+        prompts = test::TScriptedPrompts{};
+        form = std::make_unique<TMainForm>(scene, prompts);
+        form->ShowAtStart();
+        bareScene = TScene{};
+        barePrompts = test::TScriptedPrompts{};
+        bareCanvas = std::make_unique<RasterCanvas>(kPictureWidth, kPictureHeight);
+        bare = std::make_unique<TEditSession>(bareScene, *bareCanvas, barePrompts);
+    }
+    void cleanup()
+    {
+        form.reset();
+        bare.reset();
+    }
+
+    void walkThroughEveryOperation()
+    {
+        // a square of side 100 around the origin, ended with the right button
+        form->EditForm->findChild<QToolButton*>("ButtonNewObjekt")->click();
+        bare->ButtonNewObjektClick();
+        QCOMPARE(Caption(), QStringLiteral("Editační okno: nakreslete základní objekt, konec editace pravým tlačítkem myši"));
+        QCOMPARE(form->EditForm->Image1->cursor().shape(), Qt::CrossCursor);
+        for (QPoint p : {QPoint(974, 718), QPoint(1074, 718), QPoint(1074, 818), QPoint(974, 818)}) {
+            MoveTo(p);
+            Click(p);
+        }
+        Click(QPoint(974, 818), TMouseButton::Right);
+        QCOMPARE(scene.VertexCount, 4);
+        QCOMPARE(scene.EntityCount, 1);
+        QCOMPARE(form->EditForm->Edit2->text().trimmed(), QStringLiteral("4"));
+        QCOMPARE(form->EditForm->Canvas().Pixel(1024, 718), Colour{0x0000FF});  // the red main object
+
+        // copy the main object 200 pixels to the right
+        Entry("ButtonCopy", &TEditSession::EntityCopy);
+        QCOMPARE(form->EditForm->Image1->cursor().shape(), Qt::PointingHandCursor);
+        TwoPoints(1, QPoint(1024, 768), QPoint(1224, 768));
+        QCOMPARE(scene.EntityCount, 2);
+        QCOMPARE(scene.Entities[2].TX, 200.0f);
+        QCOMPARE(scene.Entities[2].TY, 0.0f);
+        QCOMPARE(form->EditForm->Edit1->text().trimmed(), QStringLiteral("2"));
+        QCOMPARE(form->EditForm->EditX->text(), QStringLiteral("  200"));
+
+        Entry("ButtonScale", &TEditSession::EntityScale);
+        TwoPoints(2, QPoint(1224, 768), QPoint(1254, 790));
+        Entry("ButtonRotate", &TEditSession::EntityRotate);
+        TwoPoints(2, QPoint(1224, 768), QPoint(1260, 700));
+        Entry("ButtonMirrorY", &TEditSession::EntityMirrorX);
+        TwoPoints(2, QPoint(1224, 768), QPoint(1230, 800));
+        Entry("ButtonSkew", &TEditSession::EntitySkewX);
+        TwoPoints(2, QPoint(1224, 768), QPoint(1250, 740));
+
+        // a second copy, deleted again
+        Entry("ButtonCopy", &TEditSession::EntityCopy);
+        TwoPoints(1, QPoint(1024, 768), QPoint(1024, 1068));
+        QCOMPARE(scene.EntityCount, 3);
+        Entry("ButtonDelete", &TEditSession::EntityDelete);
+        Click(VertexPixel(scene, 3));
+        QCOMPARE(scene.EntityCount, 2);
+
+        // recolour slot 2; the main object's own slot refuses
+        prompts.Colours = {0x00FF00u};
+        barePrompts.Colours = {0x00FF00u};
+        Entry("ButtonColor", &TEditSession::EntityColor);
+        Click(VertexPixel(scene, 2));
+        QCOMPARE(scene.Entities[2].Color, 0x00FF00u);
+        Entry("ButtonColor", &TEditSession::EntityColor);
+        Click(VertexPixel(scene, 1));
+        QCOMPARE(prompts.Shown.back().Text, std::string("Se základním objektem nelze provést tuto operaci!"));
+        // the refusal ends with a full redraw, whose caption is the last
+        QCOMPARE(Caption(), QStringLiteral("Editační okno - neprovádí se žádná operace"));
+        QCOMPARE(form->EditForm->Image1->cursor().shape(), Qt::ArrowCursor);
+
+        // the window did exactly what the session does: every coefficient, every box, every pixel
+        QCOMPARE(scene.EntityCount, bareScene.EntityCount);
+        for (int k = 1; k <= scene.EntityCount; ++k) {
+            const TEntity& a = scene.Entities[k];
+            const TEntity& b = bareScene.Entities[k];
+            QCOMPARE(std::vector<float>({a.A11, a.A12, a.A21, a.A22, a.TX, a.TY}),
+                     std::vector<float>({b.A11, b.A12, b.A21, b.A22, b.TX, b.TY}));
+            QCOMPARE(a.Color, b.Color);
+        }
+        QVERIFY(scene.Entities[2].A12 != 0.0f);  // the rotation and the skew left their mark
+        QCOMPARE(prompts.Shown, barePrompts.Shown);
+        const RasterCanvas& shown = form->EditForm->Canvas();
+        QVERIFY(std::equal(shown.Pixels(), shown.Pixels() + kPictureWidth * kPictureHeight, bareCanvas->Pixels()));
+
+        // and the picture on the screen is that canvas
+        const QImage image = form->EditForm->Image1->grab(QRect(964, 708, 120, 120)).toImage();
+        QCOMPARE(image.pixelColor(1024 - 964, 718 - 708), QColor(255, 0, 0));
+        QCOMPARE(image.pixelColor(0, 0), QColor(255, 255, 255));
+    }
+
+    void rubberLineDrawnTwiceRestoresThePicture()
+    {
+        form->EditForm->findChild<QToolButton*>("ButtonNewObjekt")->click();
+        const std::vector<Colour> before(form->EditForm->Canvas().Pixels(),
+                                         form->EditForm->Canvas().Pixels() + kPictureWidth * kPictureHeight);
+        QTest::mouseClick(form->EditForm->Image1, Qt::LeftButton, {}, QPoint(900, 700));
+        PointerMove(form->EditForm->Image1, QPoint(1100, 800));
+        QCOMPARE(form->EditForm->Canvas().Pixel(1000, 750), Colour{0x000000});
+        PointerMove(form->EditForm->Image1, QPoint(900, 700));
+        QVERIFY(std::equal(before.begin(), before.end(), form->EditForm->Canvas().Pixels()));
+    }
+};
+
+QTEST_MAIN(EditWalkTest)
+#include "edit_walk_test.moc"
