@@ -1,0 +1,149 @@
+// The output window: drawing on demand, the conditional redraw of the view
+// commands, the fault box, and the grid-step dialog's rules.
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+
+#include "files/document_file.h"
+#include "model/scene.h"
+#include "scripted_prompts.h"
+#include "ui/edit_form.h"
+#include "ui/frm_krokk.h"
+#include "ui/frm_tr1.h"
+#include "ui/main_form.h"
+#include "ui/output_form.h"
+#include "ui/radio_group.h"
+
+using namespace tramelo;
+
+namespace {
+
+std::size_t InkedPixels(const RasterCanvas& c)
+{
+    return static_cast<std::size_t>(
+        std::count_if(c.Pixels(), c.Pixels() + c.Width() * c.Height(), [](Colour p) { return p != kWhite; }));
+}
+
+// Runs `inside` on the modal dialog that `open` shows, then closes it.
+void WithModal(const std::function<void()>& open, const std::function<void(QWidget*)>& inside)
+{
+    QTimer::singleShot(0, [inside] {
+        QWidget* modal = QApplication::activeModalWidget();
+        QVERIFY(modal);
+        inside(modal);
+        modal->close();
+    });
+    open();
+}
+
+}  // namespace
+
+class OutputWindowTest : public QObject {
+    Q_OBJECT
+
+    TScene scene;
+    test::TScriptedPrompts prompts;
+    std::unique_ptr<TMainForm> form;
+
+private slots:
+    void init()
+    {
+        scene = TScene{};
+        QVERIFY(ReadDocumentFile(TEST_DATA_DIR "/fern.trm", scene).Opened);
+        prompts = test::TScriptedPrompts{};
+        form = std::make_unique<TMainForm>(scene, prompts);
+        form->ShowAtStart();
+    }
+    void cleanup() { form.reset(); }
+
+    void startsWithoutAutomaticRedraw()
+    {
+        TOutputForm* out = form->OutputForm;
+        QCOMPARE(out->RadioGroup1->ItemIndex(), 1);
+        QCOMPARE(out->RadioGroup1->Item(1)->text(), QStringLiteral("&NE"));
+        QCOMPARE(out->Button1->text(), QStringLiteral("500"));
+        QCOMPARE(out->Button2->text(), QStringLiteral("10"));
+        QCOMPARE(InkedPixels(out->Canvas()), std::size_t(0));
+    }
+
+    void viewCommandsDrawOnlyWhenAutomatic()
+    {
+        TOutputForm* out = form->OutputForm;
+        form->Action("Doprava1")->trigger();
+        form->EditForm->ButtonRedrawClick();
+        QCOMPARE(scene.OutputPanX, 10.0f);
+        QCOMPARE(InkedPixels(out->Canvas()), std::size_t(0));
+
+        out->ButtonRedraw->click();  // the explicit draw always draws
+        QVERIFY(InkedPixels(out->Canvas()) > 100);
+
+        out->Canvas().Fill(kWhite);
+        out->RadioGroup1->Item(0)->click();  // "&ANO"
+        form->Action("Zvetsit1")->trigger();
+        QVERIFY(InkedPixels(out->Canvas()) > 100);
+        QVERIFY(prompts.Shown.empty());
+    }
+
+    void iterationButtonsOpenTheOptions()
+    {
+        WithModal([&] { form->OutputForm->Button2->click(); },
+                  [](QWidget* dialog) {
+                      QCOMPARE(dialog->objectName(), QStringLiteral("TFrmVolbyy"));
+                      dialog->findChild<QSlider*>("TrackBar2")->setValue(100);
+                  });
+        QCOMPARE(scene.Settings.StartIterations, 1000);
+        QCOMPARE(form->OutputForm->Button2->text(), QStringLiteral("1000"));
+    }
+
+    void floatFaultEndsTheDrawingInTheDefaultBox()
+    {
+        // one entity that pins the point to a tiny positive x: the inverse
+        // black hole divides by it and the result no longer fits a float
+        scene.EntityCount = 2;
+        scene.Entities[2] = TEntity{};
+        scene.Entities[2].A11 = scene.Entities[2].A22 = 0;
+        scene.Entities[2].TX = scene.Entities[2].TY = 1e-35f;
+        TFrmTr1* tr = form->FrmTr1;
+        tr->TrackBar[0]->setValue(200);  // Xr = 1000
+        tr->TrackBar[2]->setValue(200);  // K1 = 5
+        WithModal([&] { form->Action("InverzniCernaDira1")->trigger(); }, [](QWidget*) {});
+        QCOMPARE(tr->TypTransformaci->ItemIndex(), 10);
+        QCOMPARE(tr->PovolitTransformace->ItemIndex(), 0);
+
+        form->OutputForm->ButtonRedraw->click();
+        QCOMPARE(prompts.Shown, std::vector<test::TShownBox>({{"DefaultError", "Floating point overflow."}}));
+
+        WithModal([&] { form->Action("ZadnaTransformace1")->trigger(); }, [](QWidget*) {});
+        QCOMPARE(tr->PovolitTransformace->ItemIndex(), 1);
+        QCOMPARE(tr->TypTransformaci->ItemIndex(), 10);
+    }
+
+    void gridStepDialogRules()
+    {
+        TFrmKrokk* d = form->FrmKrokk;
+        QSpinBox* spin = d->SpinEdit1;
+        QCOMPARE(spin->value(), 10);  // not the scene's 16
+        spin->setValue(12);
+        d->Button1->click();
+        QCOMPARE(spin->value(), 3);
+        spin->setValue(45);
+        d->Button2->click();
+        QCOMPARE(spin->value(), 50);
+        // however the dialog is closed, the grid takes its value
+        WithModal([&] { form->EditForm->ButtonKrokClick(); },
+                  [](QWidget* dialog) { dialog->findChild<QSpinBox*>("SpinEdit1")->setValue(21); });
+        QCOMPARE(scene.Settings.GridStep, 21);
+        WithModal([&] { form->EditForm->ButtonKrokClick(); }, [](QWidget*) {});
+        QCOMPARE(scene.Settings.GridStep, 21);
+    }
+};
+
+QTEST_MAIN(OutputWindowTest)
+#include "output_window_test.moc"
