@@ -17,6 +17,11 @@ TEST(NumberText, FixedWidthFields)
         {123456789.25L, 8, 4, "123456789.2500"},  // wider than the field: in full
         {1e20L, 0, 2, "100000000000000000000.00"},  // never exponent form
         {0.0L, 6, 0, "     0"},
+        {0.03125L, 10, 4, "    0.0313"},  // exact halves go away from zero
+        {-0.03125L, 10, 4, "   -0.0313"},
+        {2.5L, 0, 0, "3"},
+        {static_cast<float>(0.00005), 0, 4, "0.0000"},  // just below the half as a float
+        {static_cast<float>(0.00015), 0, 4, "0.0002"},  // just above
     };
     for (const Case& c : cases) EXPECT_EQ(FormatReal(c.value, c.width, c.decimals), c.text) << c.text;
     EXPECT_EQ(FormatInt(42, 5), "   42");
