@@ -66,12 +66,13 @@ SettingsRecord DecodeSettings(const std::vector<std::uint8_t>& bytes)
 
 std::string SettingsFileName(const std::string& programPath)
 {
-    // Four characters, not bytes: a UTF-8 character's continuation bytes go with it.
-    std::size_t end = programPath.size();
-    for (int removed = 0; removed < 4 && end > 0; ++removed) {
-        --end;
-        while (end > 0 && (static_cast<unsigned char>(programPath[end]) & 0xC0) == 0x80) --end;
-    }
+    // The program's path without its extension and dot, plus "1.cfg".  A Linux
+    // program file usually has no extension; then nothing of its name is cut.
+    const std::size_t nameStart = programPath.find_last_of("/\\") == std::string::npos
+                                      ? 0
+                                      : programPath.find_last_of("/\\") + 1;
+    const std::size_t dot = programPath.rfind('.');
+    const std::size_t end = (dot != std::string::npos && dot > nameStart) ? dot : programPath.size();
     return programPath.substr(0, end) + "1.cfg";
 }
 

@@ -28,7 +28,7 @@ std::array<std::uint8_t, kSettingsFileSize> EncodeSettings(const SettingsRecord&
 // 32..256, powers of two) takes its own default.
 SettingsRecord DecodeSettings(const std::vector<std::uint8_t>& bytes);
 
-// The program's full path without its last four characters, plus "1.cfg".
+// The program's full path without its extension (if it has one), plus "1.cfg".
 std::string SettingsFileName(const std::string& programPath);
 SettingsRecord ReadSettingsFile(const std::string& path);  // defaults when unreadable
 bool WriteSettingsFile(const std::string& path, const SettingsRecord& settings);

@@ -88,12 +88,14 @@ TEST(SettingsRecord, EachValueOffItsListTakesItsOwnDefault)
     EXPECT_EQ(DecodeSettings(padded).style, 3);
 }
 
-TEST(SettingsRecord, FileNameDropsTheLastFourCharacters)
+TEST(SettingsRecord, FileNameReplacesTheExtension)
 {
     EXPECT_EQ(SettingsFileName("C:\\Programy\\orbelin.exe"), "C:\\Programy\\orbelin1.cfg");
-    EXPECT_EQ(SettingsFileName("/opt/orbelin/orbelin"), "/opt/orbelin/orb1.cfg");
+    EXPECT_EQ(SettingsFileName("/opt/orbelin/orbelin"), "/opt/orbelin/orbelin1.cfg");  // no extension to cut
     EXPECT_EQ(SettingsFileName("/x/pohled.čšř"), "/x/pohled1.cfg");
-    EXPECT_EQ(SettingsFileName("ab"), "1.cfg");
+    EXPECT_EQ(SettingsFileName("ab"), "ab1.cfg");
+    EXPECT_EQ(SettingsFileName("/a.b/prog"), "/a.b/prog1.cfg");
+    EXPECT_EQ(SettingsFileName(".hidden"), ".hidden1.cfg");
 }
 
 TEST(SettingsRecord, WrittenFileReadsBackAndViewRoundTrip)
