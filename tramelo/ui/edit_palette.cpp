@@ -47,7 +47,7 @@ TEditacniMenuForm::TEditacniMenuForm(TMainForm& main)
         const TEntityCommand command = b.Command;
         AddButton(QString::fromLatin1(b.Name), kLefts[b.Column - 1], kTops[b.Row - 1], QString::fromLatin1(b.Glyph),
                   QString::fromUtf8(b.Hint), QString::fromUtf8(b.Status),
-                  [&main, command] { main.RunEntityCommand(command); });
+                  [&main, command] { main.Guarded([&] { main.RunEntityCommand(command); }); });
     }
     AddButton(QStringLiteral("ButtonEditHelp"), kLefts[4], kTops[2], QStringLiteral("help"),
               QStringLiteral("Popis funkcí tohoto menu"), QStringLiteral("Klávesa <ctrl>+<H>"),

@@ -96,6 +96,10 @@ TMainForm::TMainForm(TScene& scene, TPrompts& prompts, QWidget* parent)
     }
     actions_ = BuildMenus(menuBar(), MenuHeadings(), commands);
     BuildToolPanel();
+    // In the frame's own windows a hint without a "|" shows whole in the status bar too.
+    for (QWidget* area : {static_cast<QWidget*>(MdiArea), toolPanel_})
+        for (QWidget* child : area->findChildren<QWidget*>())
+            if (child->statusTip().isEmpty() && !child->toolTip().isEmpty()) child->setStatusTip(child->toolTip());
 }
 
 TMainForm::~TMainForm() = default;

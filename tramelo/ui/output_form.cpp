@@ -67,11 +67,11 @@ TOutputForm::TOutputForm(TMainForm& main) : QWidget(nullptr), main_(main), canva
     Button1 = new QPushButton(panel);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setToolTip(QStringLiteral("Změna počtu iterací"));
-    Button1->setFixedWidth(48);
+    Button1->setFixedWidth(56);
     Button2 = new QPushButton(panel);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setToolTip(QStringLiteral("Změna počtu startovních iterací"));
-    Button2->setFixedWidth(48);
+    Button2->setFixedWidth(56);
 
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(2, 0, 2, 0);

@@ -46,8 +46,8 @@ TZmenaPohleduForm::TZmenaPohleduForm(TMainForm& main)
     for (const TViewButton& b : kButtons) {
         const TViewCommand command = b.Command;
         AddButton(QString::fromLatin1(b.Name), kLefts[b.Column - 1], kTops[b.Row - 1], QString::fromLatin1(b.Glyph),
-                  QString::fromUtf8(b.Hint), QString::fromUtf8(b.Status), [&main, command] { main.RunViewCommand(command); },
-                  b.Cursor);
+                  QString::fromUtf8(b.Hint), QString::fromUtf8(b.Status),
+                  [&main, command] { main.Guarded([&] { main.RunViewCommand(command); }); }, b.Cursor);
     }
     AddButton(QStringLiteral("ButtonPohledHelp"), kLefts[4], kTops[2], QStringLiteral("help"),
               QStringLiteral("Popis funkcí tohoto menu"), QStringLiteral("Klávesa <0>"),

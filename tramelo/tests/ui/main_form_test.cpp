@@ -157,6 +157,9 @@ private slots:
         QCOMPARE(b->statusTip(), QStringLiteral("klávesa <alt>+<F4>"));
         QCOMPARE(form->ToolButton("SpeedButton1")->statusTip(), QStringLiteral("Systémové informace"));
         QCOMPARE(form->ToolButton("ButtonEraseAll")->statusTip(), QStringLiteral("klávesa  <ctrl>+<Delete>"));
+        // a hint without "|" in the frame's windows shows whole in the status bar
+        QCOMPARE(form->EditForm->findChild<QToolButton*>("ButtonMrizka")->statusTip(),
+                 QStringLiteral("Zobrazení bodové mřížky"));
     }
 
     void windowTogglesStayInStep()
