@@ -17,6 +17,13 @@ TWriteResult Failure(const std::string& path, int err)
     return {false, "Soubor \"" + path + "\" nelze zapsat: " + SystemErrorText(err)};
 }
 
+mode_t CurrentUmask()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
 // A link is followed to the file it names: renaming onto the link itself would
 // replace the link by a copy and leave the real file without the new content.
 std::string RealTarget(const std::string& path)
@@ -49,14 +56,16 @@ TWriteResult WriteFileAtomically(const std::string& path, const std::string& con
         p += n;
         left -= static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        const int err = errno;
+    const int syncError = ::fsync(fd) != 0 ? errno : 0;
+    const int closeError = ::close(fd) != 0 ? errno : 0;
+    if (syncError != 0 || closeError != 0) {
         ::unlink(name.c_str());
-        return Failure(path, err);
+        return Failure(path, syncError != 0 ? syncError : closeError);
     }
-    // keep the permissions of the file being replaced
+    // keep the permissions of the file being replaced; a new file gets what
+    // the user's umask allows, as any newly created file would
     struct stat old {};
-    ::chmod(name.c_str(), ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
+    ::chmod(name.c_str(), ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : (0666 & ~CurrentUmask()));
     if (std::rename(name.c_str(), target.c_str()) != 0) {
         const int err = errno;
         ::unlink(name.c_str());
