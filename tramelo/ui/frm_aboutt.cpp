@@ -1,11 +1,53 @@
 #include "ui/frm_aboutt.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "ui/frm_helpp.h"
+#include "ui/main_form.h"
+
 namespace tramelo {
 
-TFrmAboutt::TFrmAboutt(QWidget* parent) : QDialog(parent)
+TFrmAboutt::TFrmAboutt(TMainForm& main) : QDialog(&main)
 {
     setObjectName(QStringLiteral("TFrmAboutt"));
     setWindowTitle(QStringLiteral("O programu"));
+
+    LabelName = new QLabel(QStringLiteral("Tramelo"), this);
+    LabelName->setObjectName(QStringLiteral("LabelName"));
+    QFont big = LabelName->font();
+    big.setPointSizeF(big.pointSizeF() * 2);
+    big.setBold(true);
+    LabelName->setFont(big);
+    auto* subject = new QLabel(QStringLiteral("Editor fraktálů systémů iterovaných funkcí (IFS)"), this);
+    LabelVersion = new QLabel(QStringLiteral("verze 2.0"), this);
+    LabelVersion->setObjectName(QStringLiteral("LabelVersion"));
+    for (QLabel* l : {LabelName, subject, LabelVersion}) l->setAlignment(Qt::AlignCenter);
+
+    BitBtnOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("&OK"), this);
+    BitBtnOK->setObjectName(QStringLiteral("BitBtnOK"));
+    BitBtnOK->setToolTip(QStringLiteral("Uzavření tohoto okna"));
+    BitBtnOK->setDefault(true);
+    BitBtnHelp = new QPushButton(style()->standardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("&Pomoc"), this);
+    BitBtnHelp->setObjectName(QStringLiteral("BitBtnHelp"));
+    BitBtnHelp->setToolTip(QStringLiteral("Informace o programu a jeho vzniku"));
+    connect(BitBtnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BitBtnHelp, &QPushButton::clicked, this, [&main] { main.FrmHelpp->ShowPage(THelpPage::Author); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(BitBtnOK);
+    buttons->addWidget(BitBtnHelp);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 20, 24, 16);
+    layout->addWidget(LabelName);
+    layout->addWidget(subject);
+    layout->addWidget(LabelVersion);
+    layout->addSpacing(12);
+    layout->addLayout(buttons);
+    setFixedSize(sizeHint());
 }
 
 }  // namespace tramelo

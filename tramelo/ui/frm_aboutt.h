@@ -1,13 +1,23 @@
 #pragma once
-// The about box.
+// The about box: program name and version, OK, and help that opens the author page.
 #include <QDialog>
 
+class QLabel;
+class QPushButton;
+
 namespace tramelo {
+
+class TMainForm;
 
 class TFrmAboutt : public QDialog {
     Q_OBJECT
 public:
-    explicit TFrmAboutt(QWidget* parent = nullptr);
+    explicit TFrmAboutt(TMainForm& main);
+
+    QLabel* LabelName;
+    QLabel* LabelVersion;
+    QPushButton* BitBtnOK;
+    QPushButton* BitBtnHelp;
 };
 
 }  // namespace tramelo

@@ -1,8 +1,11 @@
 #pragma once
-// The help window: one text at a time in a read-only memo, shown modally.
+// The help window: one page (or a report) at a time in a read-only memo,
+// shown modally above whatever window asked for it.
 #include <QDialog>
 
-class QPlainTextEdit;
+#include "model/help_pages.h"
+
+class QTextEdit;
 class QPushButton;
 
 namespace tramelo {
@@ -12,14 +15,20 @@ class TFrmHelpp : public QDialog {
 public:
     explicit TFrmHelpp(QWidget* parent = nullptr);
 
-    // Shows the help page with that title, modally.
+    // Shows the page modally: left-aligned with word wrap, the author page centred.
+    void ShowPage(THelpPage page);
+    // The page with that title; an unknown title is shown on its own.
     void ShowPage(const QString& title);
     // A report in a fixed-pitch font without word wrap (the information
     // listing); the memo gets its usual font back once the window closes.
     void ShowFixedPitch(const QString& text);
 
-    QPlainTextEdit* Memo1;
+    QTextEdit* Memo1;
     QPushButton* BitBtnOK;
+
+private:
+    void Show(const QString& text, Qt::Alignment alignment);
+    void StackAboveCaller();
 };
 
 }  // namespace tramelo

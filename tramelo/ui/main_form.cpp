@@ -81,9 +81,9 @@ TMainForm::TMainForm(TScene& scene, TPrompts& prompts, QWidget* parent)
     FrmObjekt = Created(new TFrmObjekt(*this));
     FrmKrokk = Created(new TFrmKrokk(*this));
     FrmHelpp = Created(new TFrmHelpp(this));
-    FrmAboutt = Created(new TFrmAboutt(this));
+    FrmAboutt = Created(new TFrmAboutt(*this));
     FrmPravdd = Created(new TFrmPravdd(this));
-    FrmCheckk = Created(new TFrmCheckk(this));
+    FrmCheckk = Created(new TFrmCheckk(*this));
     FrmExportt = Created(new TFrmExportt(this));
     FrmFractInt = Created(new TFrmFractInt(this));
     FrmImportt = Created(new TFrmImportt(this));
