@@ -135,10 +135,9 @@ void TmainWin::BuildPanel()
     GroupBox1->setGeometry(8, 4, 242, 372);
     Image1 = new MapPicture(GroupBox1);
     Image1->move(21, 20);
-    const QString imageHint =
-        QStringLiteral("Kliknutim vyberete bod, který bude středem přiblíženého/oddáleného fraktálu");
-    Image1->setToolTip(imageHint);
-    Image1->setStatusTip(imageHint);
+    // Hints are tooltips only: a status tip would cover the state and region panels.
+    Image1->setToolTip(
+        QStringLiteral("Kliknutim vyberete bod, který bude středem přiblíženého/oddáleného fraktálu"));
     connect(Image1, &MapPicture::clicked, this, &TmainWin::ClickPicture);
 
     auto tool = [this](QRect r) {
@@ -174,10 +173,7 @@ void TmainWin::BuildMenus()
         if (entry.Menu == nullptr) {
             QAbstractButton* button = ButtonFor(id);
             button->setText(Q(entry.Caption));
-            if (entry.Hint != nullptr) {
-                button->setToolTip(Q(entry.Hint));
-                button->setStatusTip(Q(entry.Hint));
-            }
+            if (entry.Hint != nullptr) button->setToolTip(Q(entry.Hint));
             connect(button, &QAbstractButton::clicked, this, [this, id] { RunCommand(id); });
             continue;
         }

@@ -223,7 +223,7 @@ private slots:
         QCOMPARE(win->Up1->toolTip(), QStringLiteral("Nahoru"));
         QCOMPARE(win->Right1->toolTip(), QStringLiteral("Vpravo"));
         QCOMPARE(win->ZoomOut->toolTip(), QStringLiteral("Oddálení"));
-        QCOMPARE(win->Reset1->statusTip(), QStringLiteral("Spočítat fraktálu ve výchozí pozici"));
+        QCOMPARE(win->Reset1->toolTip(), QStringLiteral("Spočítat fraktálu ve výchozí pozici"));
         QCOMPARE(win->JuliaBut->text(), QStringLiteral("Julia"));
     }
 

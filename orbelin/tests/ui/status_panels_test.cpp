@@ -1,0 +1,89 @@
+// The map window's status bar keeps its two panels, the state and the region,
+// whatever the mouse passes over.
+#include <QDir>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+#include "scripted_prompts.h"
+#include "ui/main_win.h"
+#include "ui/map_picture.h"
+#include "view/view_texts.h"
+
+using namespace orbelin;
+
+class StatusPanelsTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    test::ScriptedPrompts prompts_;
+
+    std::unique_ptr<TmainWin> Start()
+    {
+        auto win = std::make_unique<TmainWin>(
+            TmainWin::Setup{&prompts_, QDir(dir_.path()).filePath(QStringLiteral("orbelin1.cfg")).toStdString(), false});
+        win->show();
+        win->StartUp();
+        return win;
+    }
+
+    static QWidget* Hinted(TmainWin& win, const QString& name)
+    {
+        const std::pair<const char*, QWidget*> widgets[] = {
+            {"Image1", win.Image1}, {"Up1", win.Up1},         {"Down1", win.Down1},    {"Left1", win.Left1},
+            {"Right1", win.Right1}, {"ZoomIn", win.ZoomIn},   {"ZoomOut", win.ZoomOut}, {"Reset1", win.Reset1}};
+        for (const auto& [n, w] : widgets)
+            if (name == QLatin1String(n)) return w;
+        return nullptr;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(QDir::setCurrent(dir_.path())); }
+
+    // A hint is a tooltip: passing over the picture or a button must not
+    // cover the state and the region the status bar shows.
+    void hintsLeaveTheStatusPanelsShown_data()
+    {
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("picture") << "Image1"
+                                 << QStringLiteral("Kliknutim vyberete bod, který bude středem "
+                                                   "přiblíženého/oddáleného fraktálu");
+        QTest::newRow("up") << "Up1" << QStringLiteral("Nahoru");
+        QTest::newRow("down") << "Down1" << QStringLiteral("Dolů");
+        QTest::newRow("left") << "Left1" << QStringLiteral("Vlevo");
+        QTest::newRow("right") << "Right1" << QStringLiteral("Vpravo");
+        QTest::newRow("zoom in") << "ZoomIn" << QStringLiteral("Přiblížení");
+        QTest::newRow("zoom out") << "ZoomOut" << QStringLiteral("Oddálení");
+        QTest::newRow("reset") << "Reset1" << QStringLiteral("Spočítat fraktálu ve výchozí pozici");
+    }
+
+    void hintsLeaveTheStatusPanelsShown()
+    {
+        QFETCH(QString, widget);
+        QFETCH(QString, hint);
+        auto win = Start();
+        win->RunCommand(Command::NewFractal, 0);
+        QTest::mouseClick(win->Image1, Qt::LeftButton, {}, QPoint(100, 100));  // shows the zoom buttons
+        const QString region = win->StatusPanel1->text();
+
+        QWidget* target = Hinted(*win, widget);
+        QVERIFY(target != nullptr && target->isVisible());
+        QCOMPARE(target->toolTip(), hint);
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)));
+        QApplication::sendEvent(target, &enter);
+
+        QCOMPARE(win->statusBar()->currentMessage(), QString());
+        QVERIFY(win->StatusPanel0->isVisible());
+        QVERIFY(win->StatusPanel1->isVisible());
+        QCOMPARE(win->StatusPanel0->text(), QString::fromUtf8(kStatusDone));
+        QCOMPARE(win->StatusPanel1->text(), region);
+    }
+};
+
+QTEST_MAIN(StatusPanelsTest)
+#include "status_panels_test.moc"
