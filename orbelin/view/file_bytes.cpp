@@ -21,9 +21,20 @@ std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path, 
 }
 
 namespace {
+namespace fs = std::filesystem;
+
+// A link is followed to the file it names: renaming onto the link itself would
+// replace the link by a copy and leave the real file as it was.
+std::string RealTarget(const std::string& path)
+{
+    std::error_code error;
+    if (!fs::is_symlink(path, error)) return path;
+    const fs::path target = fs::weakly_canonical(path, error);
+    return error ? path : target.string();
+}
+
 bool WriteOnce(const std::string& path, const std::vector<std::uint8_t>& bytes)
 {
-    namespace fs = std::filesystem;
     const std::string temporary = path + ".tmp~";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
@@ -49,7 +60,8 @@ bool WriteOnce(const std::string& path, const std::vector<std::uint8_t>& bytes)
 
 bool WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes)
 {
-    return WriteOnce(path, bytes) || WriteOnce(path, bytes);
+    const std::string target = RealTarget(path);
+    return WriteOnce(target, bytes) || WriteOnce(target, bytes);
 }
 
 }  // namespace orbelin
