@@ -419,7 +419,7 @@ std::optional<std::string> TmainWin::AskSaveName(const char* filter, const char*
     const std::string name = WithDefaultExtension(*chosen, ext);
     std::error_code ignored;
     if (std::filesystem::exists(name, ignored) &&
-        !prompts_->Confirm(name + " already exists.\nDo you want to replace it?"))
+        !prompts_->Confirm("Soubor " + name + " již existuje.\nChcete ho nahradit?"))
         return std::nullopt;
     return name;
 }
