@@ -156,10 +156,13 @@ void TFrmCheckk::Execute()
         main_.Prompts.Error(kNoTransformationsGiven);
         return;
     }
-    main_.Guarded([this] {
-        Fill();
-        exec();
-    });
+    main_.Guarded([this] { exec(); });
+}
+
+int TFrmCheckk::exec()
+{
+    Fill();
+    return QDialog::exec();
 }
 
 void TFrmCheckk::Fill()

@@ -25,6 +25,8 @@ public:
     void Execute();
     // Fills every control from the scene (needs N > 1); faults propagate.
     void Fill();
+    // Every opening fills first, whoever opens the dialog.
+    int exec() override;
     // The method of the item, then the two probability columns again.
     void RadioGroup1Click(int item);
 

@@ -128,6 +128,20 @@ private slots:
         QCOMPARE(Row(4)[kCheckNormalisedColumn], QStringLiteral("  0.7500"));
     }
 
+    void everyOpeningFillsAfresh()
+    {
+        check->Fill();
+        scene.Entities[3].A11 = 3;  // now an extraction
+        QString status, row;
+        WhenModal([&](QWidget*) {
+            status = check->BoxText(cbStatus);
+            row = Row(4)[7];  // the class column
+        });
+        check->exec();
+        QCOMPARE(status, QStringLiteral("množina není IFS!"));
+        QCOMPARE(row, QStringLiteral("extrakce"));
+    }
+
     void refusesWithoutEntities()
     {
         scene.EntityCount = 1;
