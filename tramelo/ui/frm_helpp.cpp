@@ -1,7 +1,6 @@
 #include "ui/frm_helpp.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QPushButton>
 #include <QStyle>
 #include <QTextBlockFormat>
@@ -9,6 +8,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <QWindow>
+
+#include "ui/fixed_pitch_font.h"
 
 namespace tramelo {
 
@@ -81,7 +82,7 @@ void TFrmHelpp::StackAboveCaller()
 void TFrmHelpp::ShowFixedPitch(const QString& text)
 {
     const QFont usual = Memo1->font();
-    Memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    Memo1->setFont(FixedPitchFont());
     Memo1->setLineWrapMode(QTextEdit::NoWrap);
     Memo1->setPlainText(text);
     const QSize usualSize = size();

@@ -1,6 +1,5 @@
 #include "ui/frm_objekt.h"
 
-#include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -10,6 +9,7 @@
 #include <QTableWidget>
 
 #include "model/vertex_listing.h"
+#include "ui/fixed_pitch_font.h"
 #include "ui/main_form.h"
 
 namespace tramelo {
@@ -34,7 +34,7 @@ TFrmObjekt::TFrmObjekt(TMainForm& main) : QDialog(&main), main_(main)
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->verticalHeader()->hide();
     StringGrid1->verticalHeader()->setDefaultSectionSize(24);
-    StringGrid1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    StringGrid1->setFont(FixedPitchFont());
     StringGrid1->setColumnWidth(0, 60);
     StringGrid1->setColumnWidth(1, 80);
     StringGrid1->setColumnWidth(2, 80);
@@ -72,7 +72,7 @@ TFrmObjekt::TFrmObjekt(TMainForm& main) : QDialog(&main), main_(main)
         {"Maxima:", "X:", "Maximální X-ová souřadnice základního objektu"},
         {nullptr, "Y:", "Maximální Y-ová souřadnice základního objektu"},
     };
-    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QFont fixed = FixedPitchFont();
     int row = 3;
     for (int i = 0; i < 7; ++i) {
         if (boxes[i].heading) side->addWidget(new QLabel(QString::fromUtf8(boxes[i].heading), this), row++, 0, 1, 2);
