@@ -132,7 +132,7 @@ TTransformationCheck FillTransformationCheck(TScene& scene)
     boxes[cbCoverage].Text = mainArea != 0 ? FormatReal(100 * areaSum / mainArea, 5, 2) + "%" : "0%";
     boxes[cbMinArea].Text = Real(minArea);
     boxes[cbMaxArea].Text = Real(maxArea);
-    boxes[cbMeanArea].Text = Real(areaSum / (n - 1));
+    boxes[cbMeanArea].Text = Real(n > 1 ? areaSum / (n - 1) : 0);  // the command refuses n <= 1 before
     PutPair(boxes, cbMinContractionSlot, cbMinContractionValue, contractions.MinSlot, contractions.Min);
     PutPair(boxes, cbMaxContractionSlot, cbMaxContractionValue, contractions.MaxSlot, contractions.Max);
     PutPair(boxes, cbMinExtractionSlot, cbMinExtractionValue, extractions.MinSlot, extractions.Min);
