@@ -137,7 +137,7 @@ Soubor FractIntu obsahuje jen transformace, ne tvar, na který se použijí. Zvo
 
 Volba "Nastavit uživatelskou pravděpodobnost" určuje, zda se pravděpodobnosti ze souboru uloží i jako uživatelem zadané pravděpodobnosti (Ano), nebo zda se vynulují (Ne). S uživatelskými pravděpodobnostmi pak fraktál vykreslíte přesně podle souboru, když v tabulce pravděpodobností zvolíte "Uživatelem zadaná pravděpodobnost".
 
-Každá transformace se stane jedním objektem, objekty jsou černé. Načte se nejvýše 49 transformací; je-li jich v souboru víc, zůstane prvních 48 a jako 49. se uloží poslední transformace ze souboru. Program si jméno souboru .ifs zapamatuje jako jméno dokumentu. Příkaz Uložit by pak soubor FractIntu přepsal dokumentem, proto novou scénu ukládejte příkazem "Uložit jako" pod novým jménem.)"},
+Každá transformace se stane jedním objektem, objekty jsou černé. Načte se nejvýše 49 transformací; je-li jich v souboru víc, zůstane prvních 48 a jako 49. se uloží poslední transformace ze souboru. Importovaná scéna zatím nemá jméno dokumentu, takže první příkaz Uložit se zeptá na jméno souboru stejně jako "Uložit jako"; soubor FractIntu tím nikdy nepřepíšete.)"},
 
     {"Editace pravděpodobností", "Výpoče&t pravděpodobností", false,
      R"(Pravděpodobnost transformace říká, jak často ji náhodná iterace zvolí. Transformace, které zmenšují jen málo, pokrývají větší část fraktálu a potřebují vyšší pravděpodobnost, jinak bude obrázek nerovnoměrně hustý.
