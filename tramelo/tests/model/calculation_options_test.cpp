@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/float_fault.h"
+
 using namespace tramelo;
 
 TEST(CalculationOptions, FillOfTheStartValues)
@@ -69,4 +71,11 @@ TEST(CalculationOptions, ResetButtons)
     EXPECT_EQ(scene.Settings.MaxIterations, 500);
     EXPECT_EQ(scene.OutputZoom, 1.0f);
     EXPECT_EQ(FillOptions(scene).Positions[0], 5);
+}
+
+TEST(CalculationOptions, ZoomWithoutALogarithmIsAFaultNotASliderPosition)
+{
+    TScene scene;
+    scene.OutputZoom = 0.0f;  // only a damaged document holds this
+    EXPECT_THROW(FillOptions(scene), FloatFault);
 }
