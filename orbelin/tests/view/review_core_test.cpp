@@ -65,5 +65,42 @@ TEST(ReviewFiles, SavingThroughALinkUpdatesTheLinkedFile)
     fs::remove_all(dir);
 }
 
+// The file is written beside its target under a name of its own: whatever
+// already lies beside it (a file, or a link to some other file) is left alone.
+TEST(ReviewFiles, SavingLeavesFilesBesideTheTargetAlone)
+{
+    const fs::path dir = fs::temp_directory_path() / ("orbelin_review_beside_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    MapView view;
+    NewFractal(view, 0, nullptr);
+    const fs::path map = dir / "x.grf";
+    const fs::path victim = dir / "victim";
+    for (const bool asLink : {false, true}) {
+        for (const char* suffix : {".tmp~", ".tmp"}) {
+            const fs::path beside = map.string() + suffix;
+            if (asLink) {
+                std::ofstream(victim, std::ios::binary) << "victim";
+                fs::create_symlink(victim, beside);
+            } else {
+                std::ofstream(beside, std::ios::binary) << "beside";
+            }
+        }
+        ASSERT_FALSE(SaveMapFile(view, map.string()));
+        EXPECT_EQ(Contents(map), EncodeMapFile(RecordOf(view)));
+        for (const char* suffix : {".tmp~", ".tmp"}) {
+            const fs::path beside = map.string() + suffix;
+            if (asLink) {
+                EXPECT_TRUE(fs::is_symlink(beside)) << suffix;
+                EXPECT_EQ(Contents(victim), (std::vector<std::uint8_t>{'v', 'i', 'c', 't', 'i', 'm'})) << suffix;
+            } else {
+                EXPECT_EQ(Contents(beside), (std::vector<std::uint8_t>{'b', 'e', 's', 'i', 'd', 'e'})) << suffix;
+            }
+            fs::remove(beside);
+        }
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);  // x.grf and victim
+    fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace orbelin
