@@ -4,11 +4,25 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
+#include <algorithm>
 
 #include "ui/edit_form.h"
+#include "ui/frm_aboutt.h"
+#include "ui/frm_checkk.h"
+#include "ui/frm_helpp.h"
+#include "ui/main_commands.h"
 #include "ui/main_form.h"
 
 namespace tramelo {
+
+namespace {
+// A document command runs over the scene, the prompts and the edit window of the frame.
+template <typename R>
+std::function<void()> Document(TMainForm& f, R (TDocumentCommands::*command)())
+{
+    return [&f, command] { (DocumentCommands(f).*command)(); };
+}
+}  // namespace
 
 std::vector<TMenuHeading> MenuHeadings()
 {
@@ -38,6 +52,7 @@ std::vector<TMenuCommand> MainCommands(TMainForm& f)
     const QString vystupni = QStringLiteral("&Výstupní transformace");
     const QString okna = QStringLiteral("&Okna");
     const QString napoveda = QStringLiteral("&Nápověda");
+    const QStringList oknum = {napoveda, QStringLiteral("&Nápověda k jednotlivým oknům")};
     const QKeySequence none;
     const std::nullopt_t plain = std::nullopt;
 
@@ -50,6 +65,17 @@ std::vector<TMenuCommand> MainCommands(TMainForm& f)
     using V = TViewCommand;
 
     std::vector<TMenuCommand> rows = {
+        {{soubor}, "Novy1", "&Nový", QKeySequence(Qt::CTRL | Qt::Key_F3), {}, plain, Document(f, &TDocumentCommands::New)},
+        {{soubor}, "Otevrit1", "&Otevřít", QKeySequence(Qt::Key_F3), {}, plain, Document(f, &TDocumentCommands::Open)},
+        {{soubor}, "Ulozit1", "&Uložit", QKeySequence(Qt::Key_F2), {}, plain, Document(f, &TDocumentCommands::Save)},
+        {{soubor}, "UlozitJako1", "U&ložit jako", none, {}, plain, Document(f, &TDocumentCommands::SaveAs)},
+        {{soubor}, "UlozitAKonec1", "Ulo&žit a konec", none, {}, plain, [&f] { SaveAndExit(f); }},
+        {{soubor}, "Zavrit1", "&Zavřít", QKeySequence(Qt::Key_F4), {}, plain, Document(f, &TDocumentCommands::Close)},
+        {{soubor}, "ZavritAKonec1", "Zavřít &a konec", none, {}, plain, [&f] { CloseAndExit(f); }},
+        {{soubor}, "N1", "-", none, {}, plain, {}},
+        {{soubor}, "Export1", "&Export", QKeySequence(Qt::SHIFT | Qt::Key_F2), {}, plain, [&f] { RunExportCommand(f); }},
+        {{soubor}, "Import1", "&Import", QKeySequence(Qt::SHIFT | Qt::Key_F3), {}, plain, [&f] { RunImportCommand(f); }},
+        {{soubor}, "N2", "-", none, {}, plain, {}},
         {{soubor}, "UlozitEditacniOkno1", "Uložit editační okno", none, {}, plain, [&f] { f.SaveEditPicture(); }},
         {{soubor}, "UlozitVystupniOkno1", "Uložit výstupní okno", none, {}, plain, [&f] { f.SaveOutputPicture(); }},
         {{soubor}, "Informace1", "In&formace", none, {}, plain, [&f] { f.ShowInformation(); }},
@@ -58,8 +84,16 @@ std::vector<TMenuCommand> MainCommands(TMainForm& f)
 
         {{editace}, "NovyObjekt1", "&Nový objekt", QKeySequence(Qt::Key_Insert), {}, plain, entity(C::NewObject)},
         {{editace}, "SmazaniObjektu1", "&Smazání objektu", QKeySequence(Qt::Key_Delete), {}, plain, entity(C::Delete)},
+        {{editace}, "SmazaniVsechObjektu1", "S&mazání všech objektů", QKeySequence(Qt::SHIFT | Qt::Key_Delete), {},
+         plain, [&f] { DeleteAllObjects(f); }},
+        {{editace}, "SmazaniVsechObjektuVcetneHlavniho1", "Smazání všech objektů včetně &hlavního",
+         QKeySequence(Qt::CTRL | Qt::Key_Delete), {}, plain, [&f] { DeleteAllIncludingMain(f); }},
         {{editace}, "EditaceVystupnichTransformaci1", "E&ditace výstupních transformací", none, {}, plain,
          [&f] { f.ShowOutputTransforms(TMainForm::kTransformKept); }},
+        {{editace}, "EditaceVektoruPravdepodobnosti1", "&Editace vektoru pravděpodobností", QKeySequence(Qt::Key_F6), {},
+         plain, [&f] { ShowProbabilityDialog(f); }},
+        {{editace}, "KontrolaTransformaci1", "Kontrola transformací", QKeySequence(Qt::Key_F7), {}, plain,
+         [&f] { f.FrmCheckk->Execute(); }},
 
         {{zobrazit}, "Zvetsitzoom1", "Z&většit zoom", QKeySequence(Qt::Key_Comma), {}, plain, view(V::ZoomIn)},
         {{zobrazit}, "Zmensitzoom1", "Z&menšit zoom", QKeySequence(Qt::Key_Period), {}, plain, view(V::ZoomOut)},
@@ -73,6 +107,8 @@ std::vector<TMenuCommand> MainCommands(TMainForm& f)
         {{zobrazit}, "VyslednyIFS1", "Výsle&dný IFS", none, {}, false, [&f] { f.EditForm->ButtonIfsClick(); }},
         {{zobrazit}, "MaticeVrcholu1", "Matice vrc&holů", QKeySequence(Qt::Key_F11), {}, plain,
          [&f] { f.ShowVertexListing(); }},
+        {{zobrazit}, "MaticeTransformaci1", "Mat&ice transformací", QKeySequence(Qt::Key_F12), {}, plain,
+         [&f] { ShowTransformationListing(f); }},
 
         {{transformace}, "VytvoreniZakladnihoObjektu1", "&Vytvoření základního objektu", QKeySequence(Qt::Key_Insert), {},
          plain, [&f] { f.EditForm->ButtonNewObjektClick(); }},
@@ -116,6 +152,10 @@ std::vector<TMenuCommand> MainCommands(TMainForm& f)
          plain, copying(C::MirrorYCopy)},
         {{transformace}, "SmazaniObjektu2", "&Smazání objektu", QKeySequence(Qt::Key_Delete), {}, plain,
          entity(C::Delete)},
+        {{transformace}, "SmazaniVsechObjektu2", "S&mazání všech objektů", QKeySequence(Qt::SHIFT | Qt::Key_Delete), {},
+         plain, [&f] { DeleteAllObjects(f); }},
+        {{transformace}, "SmazaniVsechObjektuVcetneHlavniho2", "Smazání všech objektů včetně &hlavního",
+         QKeySequence(Qt::CTRL | Qt::Key_Delete), {}, plain, [&f] { DeleteAllIncludingMain(f); }},
         {{transformace}, "NastaveniBarvy1", "Nastavení &barvy", QKeySequence(Qt::CTRL | Qt::Key_B), {}, plain,
          entity(C::Color)},
 
@@ -123,6 +163,9 @@ std::vector<TMenuCommand> MainCommands(TMainForm& f)
         {{ifs}, "PocetIteraci1", "&Počet iterací", none, {}, plain, options},
         {{ifs}, "PocetStartovnichIteraci1", "P&očet startovních iterací", none, {}, plain, options},
         {{ifs}, "BarvyIFS1", "&Barvy IFS", none, {}, plain, options},
+        {{ifs}, "KontrolaIFS1", "&Kontrola IFS", QKeySequence(Qt::Key_F7), {}, plain, [&f] { f.FrmCheckk->Execute(); }},
+        {{ifs}, "ZpusobVypoctuPravdepodobnosti1", "&Způsob výpočtu pravděpodobností", QKeySequence(Qt::Key_F6), {}, plain,
+         [&f] { ShowProbabilityDialog(f); }},
         {posun, "Doleva1", "Do&leva", QKeySequence(Qt::Key_4), {}, plain, view(V::PanLeft)},
         {posun, "Doprava1", "Do&prava", QKeySequence(Qt::Key_6), {}, plain, view(V::PanRight)},
         {posun, "Nahoru1", "&Nahoru", QKeySequence(Qt::Key_8), {}, plain, view(V::PanUp)},
@@ -172,27 +215,48 @@ std::vector<TMenuCommand> MainCommands(TMainForm& f)
         {{okna}, "VystupniOkno1", "&Výstupní okno", none, {}, true,
          [&f] { f.ToggleWindow(TWindowToggle::OutputWindow); }},
 
+        {{napoveda}, "Oprogramu1", "&O programu", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_F1), {}, plain,
+         [&f] { f.FrmAboutt->exec(); }},
+        {{napoveda}, "ElektronickaDokumentace1", "&Elektronická podoba dokumentace", QKeySequence(Qt::CTRL | Qt::Key_F1),
+         {}, plain, [&f] { OpenDocumentation(f, QStringLiteral("UzivatelskaPrirucka/index.html")); }},
+        {{napoveda}, "ElektronickaPrirucka1", "Elektronická podoba &uživatelské příručky",
+         QKeySequence(Qt::SHIFT | Qt::Key_F1), {}, plain,
+         [&f] { OpenDocumentation(f, QStringLiteral("Dokumentace.html/index.html")); }},
         {{napoveda}, "SystemoveInformace1", "&Systémové informace", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_F12), {},
          plain, [&f] { f.ShowInformation(); }},
     };
+    // The help pages of the windows with the captions of their page table; the
+    // menu lists the import before the FractInt export.
+    using P = THelpPage;
+    const THelpPage menuPages[] = {P::MainWindow, P::EditWindow, P::OutputWindow, P::EditMenu, P::ViewChange,
+                                   P::Export, P::Import, P::FractIntExport, P::Probabilities, P::Check,
+                                   P::TransformationListing, P::VertexListing, P::GridStep, P::CalculationOptions,
+                                   P::OutputTransformations, P::UniversalTransformation, P::CheckPicture};
+    auto about = std::find_if(rows.begin(), rows.end(), [](const TMenuCommand& c) { return c.Name == "Oprogramu1"; });
+    std::vector<TMenuCommand> pages;
+    for (const THelpPage page : menuPages)
+        pages.push_back({oknum, QStringLiteral("NapovedaKOknu%1").arg(static_cast<int>(page) + 1),
+                         QString::fromUtf8(HelpPageInfo(page).MenuCaption), none, {}, plain,
+                         [&f, page] { f.FrmHelpp->ShowPage(page); }});
+    rows.insert(about + 1, pages.begin(), pages.end());
     return rows;
 }
 
 std::vector<TToolCommand> ToolCommands(TMainForm& f)
 {
     return {
-        {"ButtonNew", "new", "Nový dokument|klávesa <ctrl>+<F3>", false, {}},
-        {"ButtonOpen", "open", "Otevření dokumentu|klávesa <F3>", false, {}},
-        {"ButtonSave", "save", "Uložení dokumentu|klávesa <F2>", false, {}},
-        {"ButtonClose", "close", "Zavření dokumentu|klávesa <F4>", true, {}},
-        {"ButtonExport", "export", "Export dat|klávesa <shift>+<F2>", false, {}},
-        {"ButtonImport", "import", "Import dat|klávesa <shift>+<F3>", true, {}},
-        {"ButtonErase", "erase", "Smazat všechny transformace|klávesa <Shift>+<Delete>", false, {}},
-        {"ButtonEraseAll", "erase-all", "Smazat všechny transformace i základní objekt|klávesa  <ctrl>+<Delete>", true, {}},
-        {"ButtonPravd", "probabilities", "Výpočet pravděpodobností|klávesa <F6>", false, {}},
-        {"ButtonCheck", "check", "Kontrola transformací|klávesa <F7>", false, {}},
+        {"ButtonNew", "new", "Nový dokument|klávesa <ctrl>+<F3>", false, Document(f, &TDocumentCommands::New)},
+        {"ButtonOpen", "open", "Otevření dokumentu|klávesa <F3>", false, Document(f, &TDocumentCommands::Open)},
+        {"ButtonSave", "save", "Uložení dokumentu|klávesa <F2>", false, Document(f, &TDocumentCommands::Save)},
+        {"ButtonClose", "close", "Zavření dokumentu|klávesa <F4>", true, Document(f, &TDocumentCommands::Close)},
+        {"ButtonExport", "export", "Export dat|klávesa <shift>+<F2>", false, [&f] { RunExportCommand(f); }},
+        {"ButtonImport", "import", "Import dat|klávesa <shift>+<F3>", true, [&f] { RunImportCommand(f); }},
+        {"ButtonErase", "erase", "Smazat všechny transformace|klávesa <Shift>+<Delete>", false, [&f] { DeleteAllObjects(f); }},
+        {"ButtonEraseAll", "erase-all", "Smazat všechny transformace i základní objekt|klávesa  <ctrl>+<Delete>", true, [&f] { DeleteAllIncludingMain(f); }},
+        {"ButtonPravd", "probabilities", "Výpočet pravděpodobností|klávesa <F6>", false, [&f] { ShowProbabilityDialog(f); }},
+        {"ButtonCheck", "check", "Kontrola transformací|klávesa <F7>", false, [&f] { f.FrmCheckk->Execute(); }},
         {"ButtonTabulka", "vertex-table", "Zobrazení matice vrcholů|klávesa <F11>", false, [&f] { f.ShowVertexListing(); }},
-        {"ButtonMatice", "matrix", "Zobrazení matice transformací|klávesa <F12>", true, {}},
+        {"ButtonMatice", "matrix", "Zobrazení matice transformací|klávesa <F12>", true, [&f] { ShowTransformationListing(f); }},
         {"ButtonMainHelp", "help", "Pomoc|klávesa <F1>", false,
          [&f] { f.ShowHelpPage(QStringLiteral("Hlavní okno programu")); }},
         {"SpeedButton1", "info", "Systémové informace", false, [&f] { f.ShowInformation(); }},

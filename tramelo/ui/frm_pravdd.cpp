@@ -1,11 +1,211 @@
 #include "ui/frm_pravdd.h"
 
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include "model/help_pages.h"
+#include "model/probabilities.h"
+#include "model/probability_table.h"
+#include "ui/colour_convert.h"
+#include "ui/guarded_call.h"
+#include "ui/radio_group.h"
+#include "ui/string_grid.h"
+
 namespace tramelo {
 
-TFrmPravdd::TFrmPravdd(QWidget* parent) : QDialog(parent)
+namespace {
+
+constexpr int kShapeSize = 40;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QPushButton* Button(const char* name, const char* caption, QWidget* parent)
+{
+    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+QPixmap Circle(std::uint32_t colour)
+{
+    QPixmap pixmap(kShapeSize, kShapeSize);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::black);
+    painter.setBrush(QColorFromBgr(colour));
+    painter.drawEllipse(1, 1, kShapeSize - 2, kShapeSize - 2);
+    return pixmap;
+}
+
+}  // namespace
+
+TFrmPravdd::TFrmPravdd(TScene& scene, TPrompts& prompts, QWidget* parent)
+    : QDialog(parent), scene_(scene), prompts_(prompts)
 {
     setObjectName(QStringLiteral("TFrmPravdd"));
-    setWindowTitle(QStringLiteral("Tabulka pravděpodobností jednotlivých transformací"));
+    setWindowTitle(QString::fromUtf8(kProbabilityCaption));
+    setWindowFlag(Qt::Tool);
+
+    StringGrid1 = new TStringGrid(QStringLiteral("StringGrid1"), kProbabilityRows, kProbabilityColumns,
+                                  kProbabilityHeaderRows, 1, this);
+    StringGrid1->SetVisibleRows(10);
+    StringGrid1->SetCells({});
+    connect(StringGrid1, &TStringGrid::cellClicked, this, [this](int row, int) {
+        if (const auto s = SlotOfRow(scene_, row)) SelectSlot(*s);
+    });
+
+    QStringList methods;
+    for (const char* caption : kProbabilityMethodCaptions) methods << QString::fromUtf8(caption);
+    RadioGroup1 = new TRadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("Výpočet pravděpodobnosti dle:"),
+                                  methods, 1, 0, this);
+    connect(RadioGroup1, &TRadioGroup::Changed, this, &TFrmPravdd::RadioGroup1Click);
+
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    auto box = [&](const char* name) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setFont(fixed);
+        e->setReadOnly(true);
+        e->setFixedWidth(QFontMetrics(fixed).horizontalAdvance(QStringLiteral("000000.0000")) + 12);
+        return e;
+    };
+    Edit1 = box("Edit1");
+    Edit2 = box("Edit2");
+    Edit3 = box("Edit3");
+    TrackBar1 = new QSlider(Qt::Horizontal, this);
+    TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
+    TrackBar1->setRange(0, 100);
+    TrackBar1->setTickPosition(QSlider::TicksBelow);
+    TrackBar1->setTickInterval(10);
+    connect(TrackBar1, &QSlider::valueChanged, this, &TFrmPravdd::TrackBar1Change);
+    Shape1 = new QLabel(this);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setFixedSize(kShapeSize, kShapeSize);
+
+    BitBtn6 = Button("BitBtn6", "Př&edchozí", this);
+    BitBtn7 = Button("BitBtn7", "&Následující", this);
+    BitBtn5 = Button("BitBtn5", "&Barva", this);
+    BitBtn3 = Button("BitBtn3", "Přepoče&t", this);
+    BitBtn1 = Button("BitBtn1", "&OK", this);
+    BitBtn4 = Button("BitBtn4", "&Zavřít", this);
+    BitBtn2 = Button("BitBtn2", "&Pomoc", this);
+    BitBtn5->setDefault(true);
+    connect(BitBtn6, &QPushButton::clicked, this, [this] { SelectSlot(PreviousSlot(slot_)); });
+    connect(BitBtn7, &QPushButton::clicked, this, [this] { SelectSlot(NextSlot(scene_, slot_)); });
+    connect(BitBtn5, &QPushButton::clicked, this, &TFrmPravdd::BitBtn5Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TFrmPravdd::BitBtn3Click);
+    // every change is already in the scene: the two buttons differ in name only
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BitBtn4, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BitBtn2, &QPushButton::clicked, this,
+            [this] { emit HelpRequested(QString::fromUtf8(HelpPageInfo(THelpPage::Probabilities).Title)); });
+
+    auto* panel = new QGridLayout;
+    const char* labels[] = {"Číslo transformace:", "Vypočtená pravděpodobnost:", "Zadaná pravděpodobnost:"};
+    QLineEdit* edits[] = {Edit1, Edit2, Edit3};
+    for (int i = 0; i < 3; ++i) {
+        auto* label = new QLabel(QString::fromUtf8(labels[i]), this);
+        label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        label->setBuddy(edits[i]);
+        panel->addWidget(label, i, 0);
+        panel->addWidget(edits[i], i, 1);
+    }
+    panel->addWidget(Shape1, 0, 2, 3, 1, Qt::AlignCenter);
+    panel->addWidget(TrackBar1, 3, 0, 1, 3);
+    auto* steps = new QHBoxLayout;
+    steps->addWidget(BitBtn6);
+    steps->addWidget(BitBtn7);
+    panel->addLayout(steps, 4, 0, 1, 3);
+    panel->setRowStretch(5, 1);
+
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* b : {BitBtn5, BitBtn3, BitBtn1, BitBtn4, BitBtn2}) buttons->addWidget(b);
+    buttons->addStretch(1);
+
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(RadioGroup1);
+    lower->addLayout(panel);
+    lower->addLayout(buttons);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(StringGrid1, 1);
+    layout->addLayout(lower);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TFrmPravdd::Fill()
+{
+    RecomputeProbabilityTable(scene_);
+    FillRows();
+    {
+        const QSignalBlocker quiet(RadioGroup1);  // showing the method is no change of it
+        RadioGroup1->SetItemIndex(scene_.Settings.ProbabilityMethod);
+    }
+    SelectSlot(kFirstEntitySlot);
+}
+
+void TFrmPravdd::FillRows() { StringGrid1->SetCells(ProbabilityGrid(scene_)); }
+
+void TFrmPravdd::SelectSlot(int s)
+{
+    slot_ = s;
+    ShowSlot();
+}
+
+void TFrmPravdd::ShowSlot()
+{
+    const TProbabilitySlot panel = ProbabilitySlot(scene_, slot_);
+    Edit1->setText(Q(panel.Number));
+    Edit2->setText(Q(panel.Computed));
+    Edit3->setText(Q(panel.User));
+    {
+        // only the person's own move of the slider writes the entered probability
+        const QSignalBlocker quiet(TrackBar1);
+        TrackBar1->setValue(panel.SliderPosition);
+    }
+    Shape1->setPixmap(Circle(panel.Color));
+    Shape1->setProperty("colour", panel.Color);
+    StringGrid1->setCurrentCell(slot_, 1);
+}
+
+void TFrmPravdd::RadioGroup1Click(int method)
+{
+    GuardedCall(prompts_, [&] {
+        scene_.Settings.ProbabilityMethod = static_cast<std::uint8_t>(method);
+        RecomputeProbabilityTable(scene_);
+        FillRows();
+    });
+}
+
+void TFrmPravdd::TrackBar1Change(int position)
+{
+    SetUserProbabilityFromSlider(scene_, slot_, position);
+    ShowSlot();
+}
+
+void TFrmPravdd::BitBtn3Click()
+{
+    GuardedCall(prompts_, [&] {
+        RecomputeProbabilityTable(scene_);
+        FillRows();
+        ShowSlot();
+    });
+}
+
+void TFrmPravdd::BitBtn5Click()
+{
+    std::uint32_t& colour = scene_.Entities[slot_].Color;
+    if (const auto chosen = prompts_.ChooseColour(colour)) colour = *chosen;
+    ShowSlot();
 }
 
 }  // namespace tramelo

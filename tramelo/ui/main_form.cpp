@@ -77,18 +77,24 @@ TMainForm::TMainForm(TScene& scene, TPrompts& prompts, QWidget* parent)
     for (QMdiSubWindow* sub : {EditSubWindow, OutputSubWindow}) sub->installEventFilter(this);
     ZmenaPohleduForm = Created(new TZmenaPohleduForm(*this));
     EditacniMenuForm = Created(new TEditacniMenuForm(*this));
-    FrmTrans = Created(new TFrmTrans(this));
+    FrmTrans = Created(new TFrmTrans(Scene, this));
     FrmObjekt = Created(new TFrmObjekt(*this));
     FrmKrokk = Created(new TFrmKrokk(*this));
     FrmHelpp = Created(new TFrmHelpp(this));
     FrmAboutt = Created(new TFrmAboutt(*this));
-    FrmPravdd = Created(new TFrmPravdd(this));
+    FrmPravdd = Created(new TFrmPravdd(Scene, Prompts, this));
     FrmCheckk = Created(new TFrmCheckk(*this));
     FrmExportt = Created(new TFrmExportt(this));
     FrmFractInt = Created(new TFrmFractInt(this));
     FrmImportt = Created(new TFrmImportt(this));
     FrmVolbyy = Created(new TFrmVolbyy(*this));
     FrmTr1 = Created(new TFrmTr1(*this));
+
+    connect(FrmTrans, &TFrmTrans::HelpRequested, this, &TMainForm::ShowHelpPage);
+    connect(FrmPravdd, &TFrmPravdd::HelpRequested, this, &TMainForm::ShowHelpPage);
+    connect(FrmExportt, &TFrmExportt::HelpRequested, this, &TMainForm::ShowHelpPage);
+    connect(FrmFractInt, &TFrmFractInt::HelpRequested, this, &TMainForm::ShowHelpPage);
+    connect(FrmImportt, &TFrmImportt::HelpRequested, this, &TMainForm::ShowHelpPage);
 
     std::vector<TMenuCommand> commands = MainCommands(*this);
     for (TMenuCommand& c : commands) {
