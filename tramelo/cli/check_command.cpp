@@ -11,7 +11,7 @@ namespace {
 int RunCheck(const Args& args)
 {
     TListingRequest request;
-    if (!ParseListingRequest(args, "check", request)) return 1;
+    if (!ParseListingRequest(args, "check", true, request)) return 1;
     TScene scene;
     if (const int code = LoadListingScene(request, scene)) return code;
     // the check command refuses the same scenes as the listing, with the same words
@@ -21,8 +21,7 @@ int RunCheck(const Args& args)
     }
     const TTransformationCheck check = FillTransformationCheck(scene);
     const std::string out = ListingReport(check.Boxes, check.Grid);
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    return 0;
+    return PrintListing(out, request);
 }
 
 const RegisterCommand kCheck({"check", "IN.trm [--method M]", RunCheck});

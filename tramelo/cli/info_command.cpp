@@ -20,7 +20,7 @@ std::string Now()
 int RunInfo(const Args& args)
 {
     TListingRequest request;
-    if (!ParseListingRequest(args, "info", request)) return 1;
+    if (!ParseListingRequest(args, "info", false, request)) return 1;
     TScene scene;
     if (const int code = LoadListingScene(request, scene)) return code;
     // one line per line of the window, without the carriage returns
@@ -28,8 +28,7 @@ int RunInfo(const Args& args)
     for (const char c : InfoListing(scene, Now()))
         if (c != '\r') out += c;
     out += '\n';
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    return 0;
+    return PrintListing(out, request);
 }
 
 const RegisterCommand kInfo({"info", "IN.trm", RunInfo});

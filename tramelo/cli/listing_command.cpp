@@ -11,7 +11,7 @@ namespace {
 int RunListing(const Args& args)
 {
     TListingRequest request;
-    if (!ParseListingRequest(args, "listing", request)) return 1;
+    if (!ParseListingRequest(args, "listing", true, request)) return 1;
     TScene scene;
     if (const int code = LoadListingScene(request, scene)) return code;
     if (!CanListTransformations(scene)) {
@@ -20,8 +20,7 @@ int RunListing(const Args& args)
     }
     const TTransformationListing listing = FillTransformationListing(scene);
     const std::string out = ListingReport(listing.Boxes, listing.Grid);
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    return 0;
+    return PrintListing(out, request);
 }
 
 const RegisterCommand kListing({"listing", "IN.trm [--method M]", RunListing});

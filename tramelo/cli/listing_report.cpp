@@ -6,14 +6,14 @@
 
 namespace tramelo::cli {
 
-bool ParseListingRequest(const Args& args, const char* command, TListingRequest& request)
+bool ParseListingRequest(const Args& args, const char* command, bool withMethod, TListingRequest& request)
 {
-    auto usage = [command] {
-        std::fprintf(stderr, "usage: tramelo-cli %s IN.trm [--method M]\n", command);
+    auto usage = [command, withMethod] {
+        std::fprintf(stderr, "usage: tramelo-cli %s IN.trm%s\n", command, withMethod ? " [--method M]" : "");
         return false;
     };
     for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--method" && i + 1 < args.size()) {
+        if (withMethod && args[i] == "--method" && i + 1 < args.size()) {
             const std::string& m = args[++i];
             if (m.size() != 1 || m[0] < '0' || m[0] > '6') {
                 std::fprintf(stderr, "--method: expected 0 to 6, got '%s'\n", m.c_str());
@@ -29,14 +29,21 @@ bool ParseListingRequest(const Args& args, const char* command, TListingRequest&
     return request.Path.empty() ? usage() : true;
 }
 
-int LoadListingScene(const TListingRequest& request, TScene& scene)
+int LoadListingScene(TListingRequest& request, TScene& scene)
 {
     const TDocumentReadResult read = ReadDocumentFile(request.Path, scene);
     for (const std::string& m : read.Messages) std::fprintf(stderr, "%s\n", m.c_str());
     if (!read.Opened) return 1;
     if (read.Rejected) return 2;
+    request.MessagesShown = !read.Messages.empty();
     scene.Settings.ProbabilityMethod = static_cast<std::uint8_t>(request.Method);
     return 0;
+}
+
+int PrintListing(const std::string& text, const TListingRequest& request)
+{
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return request.MessagesShown ? 2 : 0;
 }
 
 std::string ListingReport(const std::vector<TListingBox>& boxes, const std::vector<std::vector<std::string>>& grid)

@@ -11,7 +11,7 @@ namespace {
 int RunVertices(const Args& args)
 {
     TListingRequest request;
-    if (!ParseListingRequest(args, "vertices", request)) return 1;
+    if (!ParseListingRequest(args, "vertices", false, request)) return 1;
     TScene scene;
     if (const int code = LoadListingScene(request, scene)) return code;
     if (!CanListVertices(scene)) {
@@ -27,8 +27,7 @@ int RunVertices(const Args& args)
     std::vector<std::vector<std::string>> grid;
     for (const auto& row : l.Rows) grid.emplace_back(row.begin(), row.end());
     const std::string out = ListingReport(boxes, grid);
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    return 0;
+    return PrintListing(out, request);
 }
 
 const RegisterCommand kVertices({"vertices", "IN.trm", RunVertices});

@@ -63,3 +63,38 @@ TEST_F(ListingCommand, RefusalsAndErrors)
         else EXPECT_NE(r.Err, "") << c.args;
     }
 }
+
+// A document that opens with a message still shows its listing, and the exit
+// code tells that a message was shown; only the two listings that compute
+// probabilities take a method.
+TEST_F(ListingCommand, MessagesOfTheOpenedDocumentAndTheMethodOption)
+{
+    std::string text = DocumentText(TwoEntities());
+    text.replace(0, text.find('\r'), "creator=Jiny");
+    const std::filesystem::path odd = dir / "odd.trm";
+    std::ofstream(odd, std::ios::binary) << text;
+    const std::string clean = Document(TwoEntities());
+    struct Case { const char* command; std::string args; int code; };
+    const Case cases[] = {
+        {"listing", odd.string(), 2},           {"check", odd.string(), 2},
+        {"vertices", odd.string(), 2},          {"info", odd.string(), 2},
+        {"listing", clean + " --method 3", 0},  {"check", clean + " --method 3", 0},
+        {"vertices", clean + " --method 3", 1}, {"info", clean + " --method 3", 1},
+    };
+    for (const Case& c : cases) {
+        const TCliRun r = RunCli(c.command, c.args);
+        EXPECT_EQ(r.Code, c.code) << c.command << ' ' << c.args;
+        if (c.code == 2) {
+            EXPECT_EQ(r.Err, std::string(kUnknownCreator) + "\n") << c.command;
+            // info carries the clock, so only that it printed anything
+            if (std::string(c.command) == "info") {
+                EXPECT_NE(r.Out, "");
+            } else {
+                EXPECT_EQ(r.Out, RunCli(c.command, clean).Out) << c.command;
+            }
+        }
+        if (c.code == 1) {
+            EXPECT_EQ(r.Out, "") << c.command;
+        }
+    }
+}
