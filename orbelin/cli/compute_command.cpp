@@ -36,7 +36,7 @@ int Compute(const Args& args)
             if (!ParseDouble(value("region", k), "--region", r[k])) return 1;
         f.SetRegion(r[0], r[1], r[2], r[3]);
     }
-    int style = view.style, precision = view.precisionStep, zRatio = 0;
+    int style = view.style, precision = view.precisionStep;
     if (options->Has("iterations") &&
         !ParseInt(value("iterations", 0), "--iterations", 1, 2147483647, view.iterationSetting))
         return 1;
@@ -46,7 +46,13 @@ int Compute(const Args& args)
     if (options->Has("style") && !ParseInt(value("style", 0), "--style", 0, kStyleCount - 1, style)) return 1;
     if (options->Has("precision") && !ParseInt(value("precision", 0), "--precision", 1, 6, precision)) return 1;
     if (options->Has("z-ratio")) {
-        if (!ParseInt(value("z-ratio", 0), "--z-ratio", 1, 10, zRatio)) return 1;
+        // the ratio is a real number in the map file; the menu only offers whole ones
+        double zRatio;
+        if (!ParseDouble(value("z-ratio", 0), "--z-ratio", zRatio)) return 1;
+        if (zRatio < 1.0 || zRatio > 10.0) {
+            std::fprintf(stderr, "--z-ratio must lie from 1 to 10, not '%s'\n", value("z-ratio", 0).c_str());
+            return 1;
+        }
         view.zRatio = zRatio;
     }
     view.style = style;

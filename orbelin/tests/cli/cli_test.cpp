@@ -117,6 +117,16 @@ TEST_F(CliTest, ComputeInTheJuliaFormWithARegion)
     EXPECT_EQ(Cli("region j.grf").out, "x = <-1 .. 1>, y = <-0.5 .. 0.5>     \n");
 }
 
+TEST_F(CliTest, ZRatioIsARealNumberAsTheMapFileStoresIt)
+{
+    for (const double ratio : {1.0, 2.5, 10.0}) {
+        ASSERT_EQ(Cli("compute 0 z.grf --iterations 32 --z-ratio " + std::to_string(ratio)).code, 0) << Stderr();
+        MapView view;
+        ASSERT_FALSE(OpenMapFile(view, (dir_ / "z.grf").string(), nullptr));
+        EXPECT_EQ(view.zRatio, ratio);
+    }
+}
+
 TEST_F(CliTest, PictureIsTheWindowsTwoDimensionalPicture)
 {
     ASSERT_EQ(Cli("compute 0 c.grf --iterations 64").code, 0);
@@ -160,6 +170,8 @@ TEST_F(CliTest, RefusalsAndUsageErrors)
         {"compute 0 a.grf --iterations 0", 1, "--iterations"},
         {"compute 0 a.grf --julia 1", 1, "needs 2"},
         {"compute 0 a.grf --colour 1", 1, "unknown option"},
+        {"compute 0 a.grf --z-ratio 0.5", 1, "--z-ratio"},
+        {"compute 0 a.grf --z-ratio 11", 1, "--z-ratio"},
         {"compute 0 no/such/dir/a.grf --iterations 32", 1, "nepodařilo uložit"},
     };
     for (const Case& c : cases) {
