@@ -126,7 +126,7 @@ int RunExport(const Args& args)
     hooks.ShowExportDialog = [](TExportOptions&) { return true; };
     hooks.ChooseFractIntName = [&](const std::vector<std::string>&) { return std::optional<std::string>(name); };
     switch (ExportCommand(scene, prompts, options, hooks)) {
-    case TExportResult::Written: return 0;
+    case TExportResult::Written: return read.Messages.empty() ? 0 : 2;
     case TExportResult::Failed: return 1;
     case TExportResult::Cancelled:
     case TExportResult::Refused: break;

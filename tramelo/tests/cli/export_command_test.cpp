@@ -157,6 +157,20 @@ TEST_F(ExportCli, RefusalsAndFailures)
     EXPECT_FALSE(fs::exists(out + ".raw"));
 }
 
+// The file is written all the same; the exit code tells that the message was shown.
+TEST_F(ExportCli, DocumentOpenedWithAMessageIsExportedWithItsCode)
+{
+    std::string text = DocumentText(Triangle());
+    text.replace(0, text.find('\r'), "creator=Jiny");
+    const fs::path in = dir / "odd.trm";
+    std::ofstream(in, std::ios::binary) << text;
+    const CliRun run = Export(in.string() + " ascii " + (dir / "odd").string());
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.err, std::string(kUnknownCreator) + "\n");
+    ASSERT_EQ(Export(Document(Triangle()) + " ascii " + (dir / "clean").string()).code, 0);
+    EXPECT_EQ(Slurp(dir / "odd.txt"), Slurp(dir / "clean.txt"));
+}
+
 TEST_F(ExportCli, FractIntEntryIsAddedOrReplacedByName)
 {
     const std::string in = Document(Triangle());
