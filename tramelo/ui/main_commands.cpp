@@ -23,6 +23,7 @@ namespace tramelo {
 TDocumentEvents EditWindowEvents(TMainForm& f)
 {
     TDocumentEvents events;
+    // the edit window writes both counters itself, in the same 4 characters
     events.ShowCounters = [&f](const std::string&, const std::string&) { f.EditForm->ShowCounters(); };
     events.RedrawEditWindow = [&f] { f.EditForm->ButtonRedrawClick(); };
     return events;
@@ -40,22 +41,14 @@ void CloseAndExit(TMainForm& f)
     if (DocumentCommands(f).CloseAndExit()) f.close();
 }
 
-namespace {
-void SceneEmptied(TMainForm& f)
-{
-    f.EditForm->ShowCounters();
-    f.EditForm->ButtonRedrawClick();
-}
-}  // namespace
-
 void DeleteAllObjects(TMainForm& f)
 {
-    if (DeleteAllObjectsCommand(f.Scene, f.Prompts)) SceneEmptied(f);
+    if (DeleteAllObjectsCommand(f.Scene, f.Prompts)) EditWindowEvents(f).SceneReplaced(f.Scene);
 }
 
 void DeleteAllIncludingMain(TMainForm& f)
 {
-    if (DeleteAllIncludingMainCommand(f.Scene, f.Prompts)) SceneEmptied(f);
+    if (DeleteAllIncludingMainCommand(f.Scene, f.Prompts)) EditWindowEvents(f).SceneReplaced(f.Scene);
 }
 
 void ShowProbabilityDialog(TMainForm& f)
@@ -81,10 +74,7 @@ void ShowTransformationListing(TMainForm& f)
 void RunExportCommand(TMainForm& f)
 {
     TExportHooks hooks;
-    hooks.ShowProbabilityDialog = [&f] {
-        f.FrmPravdd->Fill();
-        f.FrmPravdd->exec();
-    };
+    hooks.ShowProbabilityDialog = [&f] { ShowProbabilityDialog(f); };
     hooks.ShowExportDialog = [&f](TExportOptions& options) { return f.FrmExportt->Execute(options); };
     hooks.ChooseFractIntName = [&f](const std::vector<std::string>& names) { return f.FrmFractInt->ChooseName(names); };
     TExportOptions options = f.FrmExportt->Options();
