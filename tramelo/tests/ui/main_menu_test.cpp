@@ -95,7 +95,9 @@ const char* const kNewQuestion =
     "Confirm: Vytvořením nového dokumentu přijdete o všechna data !\n\nChcete přesto vytvořit nový dokument ?";
 const char* const kClosed =
     "Confirm: Vytvořením nového dokumentu přijdete o všechna data !\n\nChcete přesto vytvořit nový dokument ? | Saved";
+const char* const kDrawMainObject = "Edit: Editační okno: nakreslete základní objekt, konec editace pravým tlačítkem myši";
 const char* const kDropMainObject = "Confirm: Přejete si smazat stávající základní objekt?";
+const char* const kNoMainObject = "Error: Není nakreslen základní objekt!";
 const char* const kNoEntity = "Error: Ve scéně neexistuje objekt, pro který lze provést tuto operaci!";
 
 // The main menu as the program's design lists it, in order.
@@ -116,9 +118,9 @@ const std::vector<TMenuRow>& MenuTable()
         {"&Soubor", "Uložit výstupní okno", none, "Save: Zadejte jméno obrázku"},
         {"&Soubor", "In&formace", none, "Help: Informace o programu:"},
         {"&Soubor", "&Konec", Ctrl(Qt::Key_F4), "Confirm: Opravdu si přejete ukončit tento program?"},
-        {"&Editace", "&Nový objekt", QKeySequence(Qt::Key_Insert), "", kDropMainObject},
+        {"&Editace", "&Nový objekt", QKeySequence(Qt::Key_Insert), kDrawMainObject, kDropMainObject},
         {"&Editace", "&Smazání objektu", QKeySequence(Qt::Key_Delete), kNoEntity,
-         ""},
+         "Edit: Editační okno: vyberte objekt pro vymazání označením jeho vrcholu"},
         {"&Editace", "S&mazání všech objektů", Shift(Qt::Key_Delete), "Error: Ve scéně neexistuje objekt, který lze smazat!",
          "Confirm: Opravdu si přejete smazat VŠECHNY objekty ve scéně?"},
         {"&Editace", "Smazání všech objektů včetně &hlavního", Ctrl(Qt::Key_Delete), "Error: Scéna je již prázdná!",
@@ -141,55 +143,56 @@ const std::vector<TMenuRow>& MenuTable()
          "Modal: TFrmObjekt"},
         {"&Zobrazit", "Mat&ice transformací", QKeySequence(Qt::Key_F12), "Error: Žádné transformace nejsou zadány!",
          "Modal: TFrmTrans"},
-        {"&Transformace", "&Vytvoření základního objektu", QKeySequence(Qt::Key_Insert), "", kDropMainObject},
+        {"&Transformace", "&Vytvoření základního objektu", QKeySequence(Qt::Key_Insert), kDrawMainObject, kDropMainObject},
         {"&Transformace", "&Přesun", Ctrl(Qt::Key_M), kNoEntity,
-         ""},
-        {"&Transformace", "&Kopie", Ctrl(Qt::Key_K), "Error: Není nakreslen základní objekt!",
-         ""},
+         "Edit: Editační okno: vyberte objekt pro přesunutí označením jeho vrcholu"},
+        {"&Transformace", "&Kopie", Ctrl(Qt::Key_K), kNoMainObject,
+         "Edit: Editační okno: vyberte objekt pro kopírování označením jeho vrcholu"},
         {"&Transformace", "&Rotace", Ctrl(Qt::Key_R), kNoEntity,
-         ""},
-        {"&Transformace", "Rotace &a kopie", Ctrl(Qt::Key_T), "Error: Není nakreslen základní objekt!",
-         ""},
+         "Edit: Editační okno: vyberte objekt pro rotaci"},
+        {"&Transformace", "Rotace &a kopie", Ctrl(Qt::Key_T), kNoMainObject,
+         "Edit: Editační okno: vyberte objekt pro rotaci"},
         {"&Transformace", "&Horizontální zkosení", Ctrl(Qt::Key_Z), kNoEntity,
-         ""},
-        {"&Transformace", "Horizontální zkosení a kopi&e", Ctrl(Qt::Key_C), "Error: Není nakreslen základní objekt!",
-         ""},
+         "Edit: Editační okno: vyberte objekt pro horizontální zkosení"},
+        {"&Transformace", "Horizontální zkosení a kopi&e", Ctrl(Qt::Key_C), kNoMainObject,
+         "Edit: Editační okno: vyberte objekt pro horizontální zkosení"},
         {"&Transformace", "&Vertikální zkosení", Ctrl(Qt::Key_N), kNoEntity,
-         ""},
-        {"&Transformace", "Vertikální zk&osení a kopie", Ctrl(Qt::Key_O), "Error: Není nakreslen základní objekt!",
-         ""},
+         "Edit: Editační okno: vyberte objekt pro vertikální zkosení"},
+        {"&Transformace", "Vertikální zk&osení a kopie", Ctrl(Qt::Key_O), kNoMainObject,
+         "Edit: Editační okno: vyberte objekt pro vertikální zkosení"},
         {"&Transformace/Změna měř&ítka", "&Změna měřítka", Ctrl(Qt::Key_S), kNoEntity,
-         ""},
-        {"&Transformace/Změna měř&ítka", "Z&měna měřítka a kopie", Ctrl(Qt::Key_A), "Error: Není nakreslen základní objekt!",
-         ""},
+         "Edit: Editační okno: vyberte objekt pro změnu velikosti označením jeho vrcholu"},
+        {"&Transformace/Změna měř&ítka", "Z&měna měřítka a kopie", Ctrl(Qt::Key_A), kNoMainObject,
+         "Edit: Editační okno: vyberte objekt pro změnu velikosti označením jeho vrcholu"},
         {"&Transformace/Změna měř&ítka", "&Horizontální změna měřítka", Ctrl(Qt::Key_X), kNoEntity,
-         ""},
-        {"&Transformace/Změna měř&ítka", "H&orizontální změna měřítka a kopie", Ctrl(Qt::Key_U), "Error: Není nakreslen základní objekt!",
-         ""},
+         "Edit: Editační okno: vyberte objekt pro horizontální změnu velikosti označením jeho vrcholu"},
+        {"&Transformace/Změna měř&ítka", "H&orizontální změna měřítka a kopie", Ctrl(Qt::Key_U), kNoMainObject,
+         "Edit: Editační okno: vyberte objekt pro horizontální změnu velikosti označením jeho vrcholu"},
         {"&Transformace/Změna měř&ítka", "&Vertikální změna měřítka", Ctrl(Qt::Key_Y), kNoEntity,
-         ""},
-        {"&Transformace/Změna měř&ítka", "V&ertikální změna měřítka a kopie", Ctrl(Qt::Key_V), "Error: Není nakreslen základní objekt!",
-         ""},
+         "Edit: Editační okno: vyberte objekt pro vertikální změnu velikosti označením jeho vrcholu"},
+        {"&Transformace/Změna měř&ítka", "V&ertikální změna měřítka a kopie", Ctrl(Qt::Key_V), kNoMainObject,
+         "Edit: Editační okno: vyberte objekt pro vertikální změnu velikosti označením jeho vrcholu"},
         {"&Transformace/Zr&cadlení", "&Středové zrcadlení", Ctrl(Qt::Key_Q), kNoEntity,
-         ""},
-        {"&Transformace/Zr&cadlení", "S&tředové zrcadlení a kopie", Ctrl(Qt::Key_D), "Error: Není nakreslen základní objekt!",
-         ""},
+         "Edit: Editační okno: vyberte objekt pro středové zrcadlení"},
+        {"&Transformace/Zr&cadlení", "S&tředové zrcadlení a kopie", Ctrl(Qt::Key_D), kNoMainObject,
+         "Edit: Editační okno: vyberte objekt pro středové zrcadlení"},
+        // the two items of one name mirror about different axes
         {"&Transformace/Zr&cadlení", "&Horizontální zrcadlení", Ctrl(Qt::Key_E), kNoEntity,
-         ""},
-        {"&Transformace/Zr&cadlení", "H&orizontální zrcadlení a kopie", Ctrl(Qt::Key_I), "Error: Není nakreslen základní objekt!",
-         ""},
+         "Edit: Editační okno: vyberte objekt pro vertikální stranové zrcadlení"},
+        {"&Transformace/Zr&cadlení", "H&orizontální zrcadlení a kopie", Ctrl(Qt::Key_I), kNoMainObject,
+         "Edit: Editační okno: vyberte objekt pro horizontální stranové zrcadlení"},
         {"&Transformace/Zr&cadlení", "&Vertikální zrcadlení", Ctrl(Qt::Key_W), kNoEntity,
-         ""},
-        {"&Transformace/Zr&cadlení", "V&ertikální zrcadlení a kopie", Ctrl(Qt::Key_J), "Error: Není nakreslen základní objekt!",
-         ""},
+         "Edit: Editační okno: vyberte objekt pro horizontální stranové zrcadlení"},
+        {"&Transformace/Zr&cadlení", "V&ertikální zrcadlení a kopie", Ctrl(Qt::Key_J), kNoMainObject,
+         "Edit: Editační okno: vyberte objekt pro vertikální stranové zrcadlení"},
         {"&Transformace", "&Smazání objektu", QKeySequence(Qt::Key_Delete), kNoEntity,
-         ""},
+         "Edit: Editační okno: vyberte objekt pro vymazání označením jeho vrcholu"},
         {"&Transformace", "S&mazání všech objektů", Shift(Qt::Key_Delete), "Error: Ve scéně neexistuje objekt, který lze smazat!",
          "Confirm: Opravdu si přejete smazat VŠECHNY objekty ve scéně?"},
         {"&Transformace", "Smazání všech objektů včetně &hlavního", Ctrl(Qt::Key_Delete), "Error: Scéna je již prázdná!",
          "Confirm: Opravdu si přejete smazat VŠECHNY objekty včetně základního objektu?"},
         {"&Transformace", "Nastavení &barvy", Ctrl(Qt::Key_B), kNoEntity,
-         ""},
+         "Edit: Editační okno: vyberte objekt pro změnu jeho barvy"},
         {"&IFS", "&Měřítko", none, "Modal: TFrmVolbyy"},
         {"&IFS", "&Počet iterací", none, "Modal: TFrmVolbyy"},
         {"&IFS", "P&očet startovních iterací", none, "Modal: TFrmVolbyy"},
@@ -295,6 +298,7 @@ class MainMenuTest : public QObject {
 
     QString Effect(QAction* action)
     {
+        const QString caption = form->EditForm->windowTitle();
         const float view[3] = {scene.OutputZoom, scene.OutputPanX, scene.OutputPanY};
         const QRect geometry = form->EditSubWindow->geometry();
         QCheckBox* boxes[] = {form->CheckBoxEdit, form->CheckBoxZobraz, form->CheckBoxEditWindow,
@@ -308,6 +312,7 @@ class MainMenuTest : public QObject {
         watcher.stop();
 
         QStringList effect = prompts.Log;
+        if (form->EditForm->windowTitle() != caption) effect << "Edit: " + form->EditForm->windowTitle();
         if (scene.OutputZoom != view[0] || scene.OutputPanX != view[1] || scene.OutputPanY != view[2])
             effect << QStringLiteral("View: zoom %1 pan %2 %3")
                           .arg(double(scene.OutputZoom))
