@@ -20,7 +20,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-TFrmObjekt::TFrmObjekt(TMainForm& main) : QDialog(&main), main_(main)
+TFrmObjekt::TFrmObjekt(TMainForm& main) : QDialog(&main, Qt::Tool), main_(main)
 {
     setObjectName(QStringLiteral("TFrmObjekt"));
     setWindowTitle(QStringLiteral("Seznam vrcholů základního objektu"));

@@ -52,7 +52,7 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, cons
 
 }  // namespace
 
-TFrmVolbyy::TFrmVolbyy(TMainForm& main) : QDialog(&main), main_(main)
+TFrmVolbyy::TFrmVolbyy(TMainForm& main) : QDialog(&main, Qt::Tool), main_(main)
 {
     setObjectName(QStringLiteral("TFrmVolbyy"));
     setWindowTitle(QStringLiteral("Volby při výpočtu IFS kódu"));
@@ -135,6 +135,7 @@ TFrmVolbyy::TFrmVolbyy(TMainForm& main) : QDialog(&main), main_(main)
     columns->addLayout(sliders, 1);
     columns->addLayout(groups);
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(columns);
     layout->addLayout(buttons);
 }
