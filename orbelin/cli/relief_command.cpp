@@ -1,14 +1,37 @@
 // orbelin-cli relief: the relief of a map file rendered off-screen, written as
 // "Uložit jako obrázek" writes it.
 #include <QGuiApplication>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 #include "cli/cli_options.h"
 #include "ui/relief_picture.h"
 
 namespace orbelin::cli {
 namespace {
+
+// Without any display there is no OpenGL on this platform; when a virtual X
+// server is at hand, run once more inside it instead of giving up.
+void RerunInsideVirtualDisplay(const Args& args)
+{
+    if (std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr) return;
+    if (std::getenv("ORBELIN_CLI_VIRTUAL_DISPLAY") != nullptr) return;  // already tried
+    char self[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0) return;
+    self[n] = '\0';
+    setenv("ORBELIN_CLI_VIRTUAL_DISPLAY", "1", 1);
+    std::vector<std::string> words = {"xvfb-run", "-a", "-s", "-screen 0 1024x768x24", self, "relief"};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    ::execvp("xvfb-run", argv.data());  // returns only when xvfb-run is not installed
+}
 
 int Relief(const Args& args)
 {
@@ -21,6 +44,7 @@ int Relief(const Args& args)
     MapView view;
     LoadPaletteForCli(view);
     if (const int code = OpenMapForCli(view, options->positional[0])) return code;
+    RerunInsideVirtualDisplay(args);
 
     // Without a display the window system cannot start at all; the off-screen
     // platform then reports that there is no OpenGL instead of ending the process.

@@ -119,19 +119,30 @@ private slots:
     {
         QTest::addColumn<QStringList>("size");
         QTest::addColumn<QSize>("expected");
-        QTest::newRow("default") << QStringList{} << QSize(500, 500);
-        QTest::newRow("wide") << QStringList{"--width", "320", "--height", "200"} << QSize(320, 200);
+        QTest::addColumn<bool>("withoutDisplay");
+        QTest::newRow("default") << QStringList{} << QSize(500, 500) << false;
+        QTest::newRow("wide") << QStringList{"--width", "320", "--height", "200"} << QSize(320, 200) << false;
+        // with no display at all the tool starts its own virtual one
+        QTest::newRow("no display") << QStringList{} << QSize(500, 500) << true;
     }
 
     void commandLineWritesTheReliefPicture()
     {
         QFETCH(QStringList, size);
         QFETCH(QSize, expected);
+        QFETCH(bool, withoutDisplay);
         const QString map = QDir(dir_.path()).filePath("cli.grf");
         const QString bmp = QDir(dir_.path()).filePath("cli.bmp");
         QFile::remove(map);
+        QFile::remove(bmp);
         QVERIFY(!SaveMapFile(win_->View(), map.toStdString()));
         QProcess cli;
+        if (withoutDisplay) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.remove("DISPLAY");
+            env.remove("WAYLAND_DISPLAY");
+            cli.setProcessEnvironment(env);
+        }
         cli.start(QStringLiteral(ORBELIN_CLI), QStringList{"relief", map, bmp} + size);
         QVERIFY(cli.waitForFinished(60000));
         QCOMPARE(cli.exitCode(), 0);
