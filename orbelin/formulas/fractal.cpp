@@ -103,6 +103,11 @@ void fractal::ComputeAll()
 void fractal::ComputeColumn(int i)
 {
     if (i < 0 || i >= kMapStride) return;
+    if (!yield_) {
+        ComputeStrip(i);
+        AfterPointValue();
+        return;
+    }
     const EscapeLimits limits = Limits();
     const int lastJ = LastIndex(height);
     for (int j = 0; j <= lastJ; ++j) {
@@ -115,6 +120,11 @@ void fractal::ComputeColumn(int i)
 void fractal::ComputeRow(int j)
 {
     if (j < 0 || j >= kMapStride) return;
+    if (!yield_) {
+        ComputeRowStrip(j);
+        AfterPointValue();
+        return;
+    }
     const EscapeLimits limits = Limits();
     const int lastI = LastIndex(width);
     for (int i = 0; i <= lastI; ++i) {
@@ -126,12 +136,43 @@ void fractal::ComputeRow(int j)
 
 void fractal::ComputeColumns(int first, int last)
 {
-    const EscapeLimits limits = Limits();
     first = std::max(first, 0);
     last = std::min(last, LastIndex(width));
-    const int lastJ = LastIndex(height);
-    for (int i = first; i <= last; ++i)
-        for (int j = 0; j <= lastJ; ++j) map[i][j] = StoredByte(i, j, limits);
+    for (int i = first; i <= last; ++i) ComputeStrip(i);
+}
+
+bool fractal::ComputeStrip(int i, const std::atomic<bool>* stop) { return ComputeLine(false, i, stop); }
+
+bool fractal::ComputeRowStrip(int j, const std::atomic<bool>* stop) { return ComputeLine(true, j, stop); }
+
+bool fractal::ComputeLine(bool row, int line, const std::atomic<bool>* stop)
+{
+    if (line < 0 || line >= kMapStride) return true;
+    const int last = LastIndex(row ? width : height);
+    if (last < 0) return true;
+    const EscapeLimits limits = Limits();
+    std::uint8_t* first = row ? &map[0][line] : &map[line][0];
+    const std::ptrdiff_t stride = row ? kMapStride : 1;
+    if (const std::optional<vector::FormulaSetup> setup = VectorSetup(limits)) {
+        vector::PointRun run;
+        run.xMin = xMin;
+        run.yMin = yMin;
+        run.dx = dx;
+        run.dy = dy;
+        run.i0 = row ? 0 : line;
+        run.j0 = row ? line : 0;
+        run.count = last + 1;
+        run.alongRow = row;
+        return vector::EscapeBytes(*setup, run, JudgingBailout(), first, stride, stop) == run.count;
+    }
+    for (int k = 0; k <= last; ++k) {
+        if (stop != nullptr && stop->load(std::memory_order_relaxed)) {
+            for (; k <= last; ++k) first[k * stride] = 0;
+            return false;
+        }
+        first[k * stride] = row ? StoredByte(k, line, limits) : StoredByte(line, k, limits);
+    }
+    return true;
 }
 
 std::uint8_t fractal::GetValue(int i, int j) const { return InMap(i, j) ? map[i][j] : 0; }

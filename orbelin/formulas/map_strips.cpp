@@ -1,0 +1,48 @@
+#include "formulas/map_strips.h"
+
+#include <algorithm>
+
+namespace orbelin {
+
+std::shared_ptr<ThreadPool::Job> StartMapStrips(fractal& f, StripProgress& progress, ThreadPool& pool,
+                                                int maxThreads)
+{
+    f.running = 1;
+    const int columns = std::clamp(f.width, -1, kMapStride - 1) + 1;
+    return pool.Start(
+        columns,
+        [&f, &progress](int i) {
+            f.ComputeStrip(i, &progress.stop);
+            progress.columnsDone.fetch_add(1, std::memory_order_relaxed);
+        },
+        maxThreads);
+}
+
+void FinishMapStrips(fractal& f, const StripProgress& progress)
+{
+    if (progress.stop.load()) f.Stop();
+    if (f.width >= 0 && f.height >= 0) f.SettleLimits();
+}
+
+void ComputeMapOnPool(fractal& f, ThreadPool& pool, int maxThreads)
+{
+    StripProgress progress;
+    StartMapStrips(f, progress, pool, maxThreads)->Wait();
+    FinishMapStrips(f, progress);
+}
+
+void ComputeLinesOnPool(fractal& f, bool rows, int first, int last, ThreadPool& pool)
+{
+    first = std::max(first, 0);
+    last = std::min(last, kMapStride - 1);
+    if (last < first) return;
+    pool.Run(last - first + 1, [&f, rows, first](int k) {
+        if (rows)
+            f.ComputeRowStrip(first + k);
+        else
+            f.ComputeStrip(first + k);
+    });
+    f.SettleLimits();
+}
+
+}  // namespace orbelin

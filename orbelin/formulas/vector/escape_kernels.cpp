@@ -1,0 +1,157 @@
+// The vector kernels at three instruction-set levels in one program, and the
+// choice between them.  Each level is the same source (escape_kernel_body.inc)
+// compiled under GCC's target pragma in a namespace of its own, so no function
+// built for a higher level can stand in for a baseline one; the processor's
+// features are asked once with __builtin_cpu_supports.
+#include "formulas/vector/escape_kernels.h"
+
+#include <immintrin.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "formulas/fractal.h"
+#include "formulas/unity.h"
+#include "formulas/vector/barnsley.h"
+#include "formulas/vector/classic.h"
+#include "formulas/vector/classic4.h"
+#include "formulas/vector/lambda.h"
+#include "formulas/vector/manowar.h"
+#include "formulas/vector/spider.h"
+#include "formulas/vector/unity.h"
+
+namespace orbelin::vector {
+namespace {
+
+EscapeLimits UnityLimits() { return unity::IterationLimits(); }
+
+}  // namespace
+
+namespace sse2 {
+namespace {
+constexpr int kLanes = 2;
+constexpr int kInFlight = 4;
+template <class T>
+[[gnu::always_inline]] inline bool AnyLane(T mask)
+{
+    return _mm_movemask_pd(reinterpret_cast<__m128d>(mask)) != 0;
+}
+#include "formulas/vector/escape_kernel_body.inc"
+}  // namespace
+}  // namespace sse2
+
+#pragma GCC push_options
+#pragma GCC target("avx2")
+namespace avx2 {
+namespace {
+constexpr int kLanes = 4;
+constexpr int kInFlight = 3;
+template <class T>
+[[gnu::always_inline]] inline bool AnyLane(T mask)
+{
+    return _mm256_movemask_pd(reinterpret_cast<__m256d>(mask)) != 0;
+}
+#include "formulas/vector/escape_kernel_body.inc"
+}  // namespace
+}  // namespace avx2
+#pragma GCC pop_options
+
+#pragma GCC push_options
+#pragma GCC target("avx512f,avx512dq,avx512vl")
+namespace avx512 {
+namespace {
+constexpr int kLanes = 8;
+constexpr int kInFlight = 4;
+template <class T>
+[[gnu::always_inline]] inline bool AnyLane(T mask)
+{
+    const __m512i bits = reinterpret_cast<__m512i>(mask);
+    return _mm512_test_epi64_mask(bits, bits) != 0;
+}
+#include "formulas/vector/escape_kernel_body.inc"
+}  // namespace
+}  // namespace avx512
+#pragma GCC pop_options
+
+namespace {
+
+Level DetectMachineLevel()
+{
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512vl"))
+        return Level::kAvx512;
+    if (__builtin_cpu_supports("avx2")) return Level::kAvx2;
+    return Level::kSse2;
+}
+
+Level LevelFromEnvironment(Level machine)
+{
+    const char* text = std::getenv("ORBELIN_SIMD");
+    if (text == nullptr) return machine;
+    for (int l = 0; l < kLevelCount; ++l)
+        if (std::strcmp(text, LevelName(static_cast<Level>(l))) == 0) return std::min(machine, static_cast<Level>(l));
+    return machine;
+}
+
+std::atomic<Level>& ActiveLevelSlot()
+{
+    static std::atomic<Level> level{LevelFromEnvironment(MachineLevel())};
+    return level;
+}
+
+}  // namespace
+
+const char* LevelName(Level level)
+{
+    switch (level) {
+    case Level::kSse2: return "sse2";
+    case Level::kAvx2: return "avx2";
+    case Level::kAvx512: return "avx512";
+    }
+    return "";
+}
+
+Level MachineLevel()
+{
+    static const Level level = DetectMachineLevel();
+    return level;
+}
+
+Level ActiveLevel() { return ActiveLevelSlot().load(std::memory_order_relaxed); }
+
+void SetActiveLevel(Level level) { ActiveLevelSlot().store(std::min(level, MachineLevel())); }
+
+std::int64_t EscapeValues(const FormulaSetup& setup, const PointRun& run, double* values,
+                          const std::atomic<bool>* stop)
+{
+    if (run.count <= 0) return 0;
+    switch (ActiveLevel()) {
+    case Level::kAvx512: return avx512::Run(setup, run, values, stop);
+    case Level::kAvx2: return avx2::Run(setup, run, values, stop);
+    case Level::kSse2: break;
+    }
+    return sse2::Run(setup, run, values, stop);
+}
+
+std::int64_t EscapeBytes(const FormulaSetup& setup, const PointRun& run, double judgingBailout,
+                         std::uint8_t* bytes, std::ptrdiff_t stride, const std::atomic<bool>* stop)
+{
+    constexpr std::int64_t kChunk = 512;
+    double values[kChunk];
+    std::int64_t done = 0;
+    while (done < run.count) {
+        PointRun part = run;
+        part.count = std::min(kChunk, run.count - done);
+        (run.alongRow ? part.i0 : part.j0) += done;
+        const std::int64_t computed = EscapeValues(setup, part, values, stop);
+        for (std::int64_t k = 0; k < computed; ++k) bytes[(done + k) * stride] = StoredByteOf(values[k], judgingBailout);
+        done += computed;
+        if (computed < part.count) break;
+    }
+    for (std::int64_t k = done; k < run.count; ++k) bytes[k * stride] = 0;
+    return done;
+}
+
+}  // namespace orbelin::vector

@@ -1,0 +1,70 @@
+#pragma once
+// Escape values of many points at once, several points per vector register,
+// each point's value bit for bit what the scalar formula gives.  One program
+// runs on every x86-64: the kernels exist for SSE2, AVX2 and AVX-512 and the
+// best one the processor has is taken at run time.  ORBELIN_SIMD=sse2|avx2|avx512
+// in the environment holds the program at a lower level (the tests run each).
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+
+#include "formulas/escape_loop.h"
+
+namespace orbelin::vector {
+
+// The formulas that have a vector form.  sinus and cosin have none: their
+// time goes into the C library's sin, cos and exp, which vector code could
+// not reproduce bit for bit.
+enum class Formula : std::uint8_t { kClassic, kClassic4, kBarnsley, kLambda, kManowar, kSpider, kUnity };
+
+enum class Level : std::uint8_t { kSse2 = 0, kAvx2 = 1, kAvx512 = 2 };
+inline constexpr int kLevelCount = 3;
+
+const char* LevelName(Level level);
+// The best level this processor runs.
+Level MachineLevel();
+// The level the kernels use: the machine's, lowered by ORBELIN_SIMD.
+Level ActiveLevel();
+// Holds the kernels at `level` (never above the machine's); tests walk the levels with it.
+void SetActiveLevel(Level level);
+
+// What is iterated: the formula, c (the point itself or the Julia parameter)
+// and the limits.  unity ignores the limits and uses its own (1024, 1.4).
+struct FormulaSetup {
+    Formula formula = Formula::kClassic;
+    bool julia = false;
+    double juliaRe = 0.0;
+    double juliaIm = 0.0;
+    EscapeLimits limits;
+};
+
+// A run of points of a grid laid over the plane: point k (0 <= k < count) is
+//   (xMin + i * dx) + (yMin + j * dy) i,  (i, j) = (i0, j0 + k) along a column
+//                                               or (i0 + k, j0) along a row,
+// computed exactly so (the index converted to double, times the step, plus
+// the origin), as the map's points are.
+struct PointRun {
+    double xMin = 0.0;
+    double yMin = 0.0;
+    double dx = 0.0;
+    double dy = 0.0;
+    std::int64_t i0 = 0;
+    std::int64_t j0 = 0;
+    std::int64_t count = 0;
+    bool alongRow = false;
+};
+
+// values[k] := the escape value of point k, as the scalar PointValue gives it
+// (n + 1 + bailout for an escape at iteration n, else the modulus of the last
+// iterate).  With `stop` set part way the remaining values are left unset and
+// the call returns how many leading values are final; otherwise it returns count.
+std::int64_t EscapeValues(const FormulaSetup& setup, const PointRun& run, double* values,
+                          const std::atomic<bool>* stop = nullptr);
+
+// The same run stored as map bytes judged against `judgingBailout` (StoredByteOf),
+// byte k at bytes[k * stride].  Bytes after a stop are stored as 0.  Returns
+// the count of points computed before the stop (count when not stopped).
+std::int64_t EscapeBytes(const FormulaSetup& setup, const PointRun& run, double judgingBailout,
+                         std::uint8_t* bytes, std::ptrdiff_t stride, const std::atomic<bool>* stop = nullptr);
+
+}  // namespace orbelin::vector
