@@ -117,7 +117,9 @@ private slots:
         QVERIFY(!bar.isVisible());
     }
 
-    void stoppedWorkersFinishTheirColumnsAndZeroTheRest()
+    // The stop reaches into a column: only the points the workers were on
+    // when it came keep their value, so a long column cannot hold it up.
+    void stoppedWorkersFinishTheirPointsAndZeroTheRest()
     {
         Gated f;
         for (auto& column : f.map) column.fill(7);  // an older picture
@@ -131,7 +133,7 @@ private slots:
         QCOMPARE(job.Done(), 401);
         QCOMPARE(f.running, std::uint8_t{0});
         for (int i = 0; i <= 400; ++i)
-            for (int j = 0; j <= 400; ++j) QCOMPARE(f.map[i][j], std::uint8_t(i < 2 ? 2 : 0));
+            for (int j = 0; j <= 400; ++j) QCOMPARE(f.map[i][j], std::uint8_t(i < 2 && j == 0 ? 2 : 0));
     }
 };
 
