@@ -77,6 +77,7 @@ void fractal::ComputeAll()
 {
     if (progressBar) progressBar->SetMaximum(width);
     running = 1;
+    vector::CleanVectorState();
     const EscapeLimits limits = Limits();
     const int lastI = LastIndex(width);
     const int lastJ = LastIndex(height);
@@ -150,6 +151,7 @@ bool fractal::ComputeLine(bool row, int line, const std::atomic<bool>* stop)
     if (line < 0 || line >= kMapStride) return true;
     const int last = LastIndex(row ? width : height);
     if (last < 0) return true;
+    vector::CleanVectorState();
     const EscapeLimits limits = Limits();
     std::uint8_t* first = row ? &map[0][line] : &map[line][0];
     const std::ptrdiff_t stride = row ? kMapStride : 1;

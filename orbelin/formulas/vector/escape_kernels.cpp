@@ -77,6 +77,8 @@ template <class T>
 
 namespace {
 
+[[gnu::target("avx")]] void ZeroUpper() { _mm256_zeroupper(); }
+
 Level DetectMachineLevel()
 {
     __builtin_cpu_init();
@@ -117,6 +119,11 @@ Level MachineLevel()
 {
     static const Level level = DetectMachineLevel();
     return level;
+}
+
+void CleanVectorState()
+{
+    if (MachineLevel() != Level::kSse2) ZeroUpper();
 }
 
 Level ActiveLevel() { return ActiveLevelSlot().load(std::memory_order_relaxed); }

@@ -28,6 +28,14 @@ Level ActiveLevel();
 // Holds the kernels at `level` (never above the machine's); tests walk the levels with it.
 void SetActiveLevel(Level level);
 
+// Clears the upper halves of the vector registers (vzeroupper) where the
+// processor has them.  Left dirty -- by the C library's own vector routines,
+// or inherited by a new thread -- they make every plain SSE2 instruction after
+// them wait on a merge: the scalar formulas (sinus, cosin) then ran about ten
+// times slower than on a clean state.  Calls are cheap; every computation of
+// a map line starts with one.
+void CleanVectorState();
+
 // What is iterated: the formula, c (the point itself or the Julia parameter)
 // and the limits.  unity ignores the limits and uses its own (1024, 1.4).
 struct FormulaSetup {
