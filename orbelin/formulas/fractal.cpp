@@ -152,7 +152,8 @@ bool fractal::ComputeLine(bool row, int line, const std::atomic<bool>* stop)
     const int last = LastIndex(row ? width : height);
     if (last < 0) return true;
     vector::CleanVectorState();
-    const EscapeLimits limits = Limits();
+    EscapeLimits limits = Limits();
+    limits.stop = stop;
     std::uint8_t* first = row ? &map[0][line] : &map[line][0];
     const std::ptrdiff_t stride = row ? kMapStride : 1;
     if (const std::optional<vector::FormulaSetup> setup = VectorSetup(limits)) {
@@ -172,6 +173,7 @@ bool fractal::ComputeLine(bool row, int line, const std::atomic<bool>* stop)
             for (; k <= last; ++k) first[k * stride] = 0;
             return false;
         }
+        // A point the stop cuts short has the value NaN, stored as 0.
         first[k * stride] = row ? StoredByte(k, line, limits) : StoredByte(line, k, limits);
     }
     return true;

@@ -5,7 +5,7 @@
 namespace orbelin {
 
 std::shared_ptr<ThreadPool::Job> StartMapStrips(fractal& f, StripProgress& progress, ThreadPool& pool,
-                                                int maxThreads)
+                                                int maxThreads, std::function<void()> finished)
 {
     f.running = 1;
     const int columns = std::clamp(f.width, -1, kMapStride - 1) + 1;
@@ -15,7 +15,7 @@ std::shared_ptr<ThreadPool::Job> StartMapStrips(fractal& f, StripProgress& progr
             f.ComputeStrip(i, &progress.stop);
             progress.columnsDone.fetch_add(1, std::memory_order_relaxed);
         },
-        maxThreads);
+        maxThreads, std::move(finished));
 }
 
 void FinishMapStrips(fractal& f, const StripProgress& progress)

@@ -20,7 +20,7 @@ struct StripProgress {
 // workers, 0 for all) and returns at once; f.running is set to 1.  When the
 // job has finished, call FinishMapStrips.
 std::shared_ptr<ThreadPool::Job> StartMapStrips(fractal& f, StripProgress& progress, ThreadPool& pool,
-                                                int maxThreads = 0);
+                                                int maxThreads = 0, std::function<void()> finished = nullptr);
 // What ComputeAll leaves behind besides the map: running 0 after a stop, and
 // the limits a formula leaves on the object.
 void FinishMapStrips(fractal& f, const StripProgress& progress);

@@ -17,8 +17,11 @@ void ThreadPool::Job::RunUnits()
          unit = next_.fetch_add(1, std::memory_order_relaxed)) {
         work_(unit);
         if (done_.fetch_add(1, std::memory_order_acq_rel) + 1 == count_) {
-            std::lock_guard lock(doneMutex_);
-            doneSignal_.notify_all();
+            {
+                std::lock_guard lock(doneMutex_);
+                doneSignal_.notify_all();
+            }
+            if (finished_) finished_();
         }
     }
 }
@@ -52,10 +55,15 @@ ThreadPool& ThreadPool::Shared()
     return pool;
 }
 
-std::shared_ptr<ThreadPool::Job> ThreadPool::Start(int count, std::function<void(int)> work, int maxThreads)
+std::shared_ptr<ThreadPool::Job> ThreadPool::Start(int count, std::function<void(int)> work, int maxThreads,
+                                                   std::function<void()> finished)
 {
-    std::shared_ptr<Job> job(new Job(std::max(count, 0), std::move(work), maxThreads > 0 ? maxThreads : Size()));
-    if (job->count_ == 0) return job;
+    std::shared_ptr<Job> job(
+        new Job(std::max(count, 0), std::move(work), maxThreads > 0 ? maxThreads : Size(), std::move(finished)));
+    if (job->count_ == 0) {
+        if (job->finished_) job->finished_();
+        return job;
+    }
     {
         std::lock_guard lock(mutex_);
         queue_.push_back(job);

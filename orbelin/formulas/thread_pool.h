@@ -26,14 +26,15 @@ public:
 
     private:
         friend class ThreadPool;
-        Job(int count, std::function<void(int)> work, int maxThreads)
-            : work_(std::move(work)), count_(count), maxThreads_(maxThreads)
+        Job(int count, std::function<void(int)> work, int maxThreads, std::function<void()> finished)
+            : work_(std::move(work)), finished_(std::move(finished)), count_(count), maxThreads_(maxThreads)
         {
         }
         bool Exhausted() const { return next_.load(std::memory_order_relaxed) >= count_; }
         void RunUnits();
 
         std::function<void(int)> work_;
+        std::function<void()> finished_;
         const int count_;
         const int maxThreads_;
         int helpers_ = 0;  // guarded by the pool's mutex
@@ -53,8 +54,11 @@ public:
     int Size() const { return static_cast<int>(workers_.size()); }
 
     // Starts work(0) .. work(count - 1) on at most maxThreads workers (0: all)
-    // and returns at once.
-    std::shared_ptr<Job> Start(int count, std::function<void(int)> work, int maxThreads = 0);
+    // and returns at once.  `finished`, if given, runs on the worker that
+    // completes the last unit, right after it (a window wakes up with it
+    // instead of polling).
+    std::shared_ptr<Job> Start(int count, std::function<void(int)> work, int maxThreads = 0,
+                               std::function<void()> finished = nullptr);
     // The same, returning when every unit is done.
     void Run(int count, std::function<void(int)> work, int maxThreads = 0);
 

@@ -22,7 +22,7 @@ void MapComputation::Start()
     Wait();
     progress_.stop = false;
     progress_.columnsDone = 0;
-    job_ = StartMapStrips(target_, progress_, pool_, threads_);
+    job_ = StartMapStrips(target_, progress_, pool_, threads_, notify_);
 }
 
 void MapComputation::Wait()

@@ -23,6 +23,7 @@ public:
     bool Finished() const override { return job_ == nullptr || job_->Finished(); }
     void Stop() override { progress_.stop.store(true, std::memory_order_relaxed); }
     void Wait() override;
+    void WhenFinished(std::function<void()> notify) override { notify_ = std::move(notify); }
 
     // Start and Wait on the calling thread's behalf: the whole map at once.
     void Run();
@@ -33,6 +34,7 @@ private:
     ThreadPool& pool_;
     StripProgress progress_;
     std::shared_ptr<ThreadPool::Job> job_;
+    std::function<void()> notify_;
 };
 
 }  // namespace orbelin

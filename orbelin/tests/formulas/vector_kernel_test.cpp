@@ -213,6 +213,22 @@ TEST_F(LevelWalk, StopEndsEvenPointsThatNeverEscape)
         stopper.join();
         EXPECT_EQ(bytes, std::vector<std::uint8_t>(run.count, 0)) << "the points not computed are stored as 0";
     }
+    // The same through a map column, vector (classic) and scalar (sinus) alike.
+    for (int kind : {0, 5}) {
+        auto f = CreateFractal(kind);
+        f->SetRegion(-0.01, -0.01, 0.01, 0.01);  // points that stay
+        f->SetMaxIter(2147483647);
+        for (auto& column : f->map) column.fill(7);
+        std::atomic<bool> stop{false};
+        std::thread stopper([&stop] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            stop = true;
+        });
+        EXPECT_FALSE(f->ComputeStrip(3, &stop));
+        stopper.join();
+        for (int j = 0; j <= 400; ++j) ASSERT_EQ(f->map[3][j], 0) << KindClassName(kind) << " row " << j;
+        EXPECT_EQ(f->map[4][0], 7) << "only its own column";
+    }
 }
 
 TEST(ThreadPoolMaps, AStoppedComputationStoresZeroAndClearsRunning)
