@@ -8,6 +8,8 @@
 #include <immintrin.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -34,42 +36,51 @@ namespace {
 constexpr int kLanes = 2;
 constexpr int kInFlight = 4;
 template <class T>
-[[gnu::always_inline]] inline bool AnyLane(T mask)
+[[gnu::always_inline]] inline std::uint32_t LaneBits(T mask)
 {
-    return _mm_movemask_pd(reinterpret_cast<__m128d>(mask)) != 0;
+    return static_cast<std::uint32_t>(_mm_movemask_pd(reinterpret_cast<__m128d>(mask)));
 }
+// SSE2 alone has no popcnt instruction: eight bits through a table.
+constexpr auto kBitCounts = [] {
+    std::array<std::uint8_t, 256> counts{};
+    for (int b = 0; b < 256; ++b) counts[b] = static_cast<std::uint8_t>(std::popcount(static_cast<unsigned>(b)));
+    return counts;
+}();
+[[gnu::always_inline]] inline int CountBits(std::uint32_t bits) { return kBitCounts[bits & 0xFF]; }
 #include "formulas/vector/escape_kernel_body.inc"
 }  // namespace
 }  // namespace sse2
 
 #pragma GCC push_options
-#pragma GCC target("avx2")
+#pragma GCC target("avx2,popcnt")
 namespace avx2 {
 namespace {
 constexpr int kLanes = 4;
 constexpr int kInFlight = 3;
 template <class T>
-[[gnu::always_inline]] inline bool AnyLane(T mask)
+[[gnu::always_inline]] inline std::uint32_t LaneBits(T mask)
 {
-    return _mm256_movemask_pd(reinterpret_cast<__m256d>(mask)) != 0;
+    return static_cast<std::uint32_t>(_mm256_movemask_pd(reinterpret_cast<__m256d>(mask)));
 }
+[[gnu::always_inline]] inline int CountBits(std::uint32_t bits) { return __builtin_popcount(bits); }
 #include "formulas/vector/escape_kernel_body.inc"
 }  // namespace
 }  // namespace avx2
 #pragma GCC pop_options
 
 #pragma GCC push_options
-#pragma GCC target("avx512f,avx512dq,avx512vl")
+#pragma GCC target("avx512f,avx512dq,avx512vl,popcnt")
 namespace avx512 {
 namespace {
 constexpr int kLanes = 8;
 constexpr int kInFlight = 4;
 template <class T>
-[[gnu::always_inline]] inline bool AnyLane(T mask)
+[[gnu::always_inline]] inline std::uint32_t LaneBits(T mask)
 {
     const __m512i bits = reinterpret_cast<__m512i>(mask);
-    return _mm512_test_epi64_mask(bits, bits) != 0;
+    return _mm512_test_epi64_mask(bits, bits);
 }
+[[gnu::always_inline]] inline int CountBits(std::uint32_t bits) { return __builtin_popcount(bits); }
 #include "formulas/vector/escape_kernel_body.inc"
 }  // namespace
 }  // namespace avx512
@@ -82,9 +93,10 @@ namespace {
 Level DetectMachineLevel()
 {
     __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512vl"))
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512vl") &&
+        __builtin_cpu_supports("popcnt"))
         return Level::kAvx512;
-    if (__builtin_cpu_supports("avx2")) return Level::kAvx2;
+    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt")) return Level::kAvx2;
     return Level::kSse2;
 }
 
