@@ -139,44 +139,55 @@ void fractal::ComputeColumns(int first, int last)
 {
     first = std::max(first, 0);
     last = std::min(last, LastIndex(width));
-    for (int i = first; i <= last; ++i) ComputeStrip(i);
+    ComputeStrips(first, last);
 }
 
-bool fractal::ComputeStrip(int i, const std::atomic<bool>* stop) { return ComputeLine(false, i, stop); }
+bool fractal::ComputeStrip(int i, const std::atomic<bool>* stop) { return ComputeLines(false, i, i, stop); }
 
-bool fractal::ComputeRowStrip(int j, const std::atomic<bool>* stop) { return ComputeLine(true, j, stop); }
+bool fractal::ComputeRowStrip(int j, const std::atomic<bool>* stop) { return ComputeLines(true, j, j, stop); }
 
-bool fractal::ComputeLine(bool row, int line, const std::atomic<bool>* stop)
+bool fractal::ComputeStrips(int first, int last, const std::atomic<bool>* stop)
 {
-    if (line < 0 || line >= kMapStride) return true;
-    const int last = LastIndex(row ? width : height);
+    return ComputeLines(false, first, last, stop);
+}
+
+bool fractal::ComputeLines(bool rows, int firstLine, int lastLine, const std::atomic<bool>* stop)
+{
+    firstLine = std::max(firstLine, 0);
+    lastLine = std::min(lastLine, kMapStride - 1);
+    if (lastLine < firstLine) return true;
+    const int last = LastIndex(rows ? width : height);
     if (last < 0) return true;
     vector::CleanVectorState();
     EscapeLimits limits = Limits();
     limits.stop = stop;
-    std::uint8_t* first = row ? &map[0][line] : &map[line][0];
-    const std::ptrdiff_t stride = row ? kMapStride : 1;
+    // Along a row the next entry is a column further on; the next row is one byte on.
+    const std::ptrdiff_t stride = rows ? kMapStride : 1;
+    const std::ptrdiff_t lineStride = rows ? 1 : kMapStride;
+    std::uint8_t* first = rows ? &map[0][firstLine] : &map[firstLine][0];
     if (const std::optional<vector::FormulaSetup> setup = VectorSetup(limits)) {
         vector::PointRun run;
         run.xMin = xMin;
         run.yMin = yMin;
         run.dx = dx;
         run.dy = dy;
-        run.i0 = row ? 0 : line;
-        run.j0 = row ? line : 0;
-        run.count = last + 1;
-        run.alongRow = row;
-        return vector::EscapeBytes(*setup, run, JudgingBailout(), first, stride, stop) == run.count;
+        run.i0 = rows ? 0 : firstLine;
+        run.j0 = rows ? firstLine : 0;
+        run.lineLength = last + 1;
+        run.count = static_cast<std::int64_t>(lastLine - firstLine + 1) * (last + 1);
+        run.alongRow = rows;
+        return vector::EscapeBytes(*setup, run, JudgingBailout(), first, stride, lineStride, stop) == run.count;
     }
-    for (int k = 0; k <= last; ++k) {
-        if (stop != nullptr && stop->load(std::memory_order_relaxed)) {
-            for (; k <= last; ++k) first[k * stride] = 0;
-            return false;
+    bool stopped = false;
+    for (int line = firstLine; line <= lastLine; ++line) {
+        std::uint8_t* bytes = first + (line - firstLine) * lineStride;
+        for (int k = 0; k <= last; ++k) {
+            stopped = stopped || (stop != nullptr && stop->load(std::memory_order_relaxed));
+            // A point the stop cuts short has the value NaN, stored as 0.
+            bytes[k * stride] = stopped ? 0 : rows ? StoredByte(k, line, limits) : StoredByte(line, k, limits);
         }
-        // A point the stop cuts short has the value NaN, stored as 0.
-        first[k * stride] = row ? StoredByte(k, line, limits) : StoredByte(line, k, limits);
     }
-    return true;
+    return !stopped;
 }
 
 std::uint8_t fractal::GetValue(int i, int j) const { return InMap(i, j) ? map[i][j] : 0; }

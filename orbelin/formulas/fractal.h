@@ -67,6 +67,9 @@ public:
     // set on the way the rest of the line is stored as 0 and false returned.
     bool ComputeStrip(int i, const std::atomic<bool>* stop = nullptr);
     bool ComputeRowStrip(int j, const std::atomic<bool>* stop = nullptr);
+    // Columns first..last as ComputeStrip computes each, in one run of the
+    // kernel: the longer the run, the fuller its lanes stay.
+    bool ComputeStrips(int first, int last, const std::atomic<bool>* stop = nullptr);
     // What computing points leaves on the object (unity's limits).
     void SettleLimits() { AfterPointValue(); }
 
@@ -120,7 +123,7 @@ protected:
     complex ParameterFor(const complex& point) const { return mode == 1 ? JuliaParameter() : point; }
 
 private:
-    bool ComputeLine(bool row, int line, const std::atomic<bool>* stop);
+    bool ComputeLines(bool rows, int first, int last, const std::atomic<bool>* stop);
     void YieldToWindow()
     {
         if (yield_) yield_();

@@ -1,6 +1,6 @@
 #pragma once
-// The map computed on the thread pool: one column (or pan line) per unit of
-// work, taken by whichever worker comes free.  Each unit writes only its own
+// The map computed on the thread pool: a few columns (or one pan line) per
+// unit of work, taken by whichever worker comes free.  Each unit writes only its own
 // line, so the bytes are the same whatever the number of threads.
 #include <atomic>
 #include <memory>

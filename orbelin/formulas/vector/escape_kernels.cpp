@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "formulas/fractal.h"
 #include "formulas/unity.h"
@@ -155,21 +156,19 @@ std::int64_t EscapeValues(const FormulaSetup& setup, const PointRun& run, double
 }
 
 std::int64_t EscapeBytes(const FormulaSetup& setup, const PointRun& run, double judgingBailout,
-                         std::uint8_t* bytes, std::ptrdiff_t stride, const std::atomic<bool>* stop)
+                         std::uint8_t* bytes, std::ptrdiff_t stride, std::ptrdiff_t lineStride,
+                         const std::atomic<bool>* stop)
 {
-    constexpr std::int64_t kChunk = 512;
-    double values[kChunk];
-    std::int64_t done = 0;
-    while (done < run.count) {
-        PointRun part = run;
-        part.count = std::min(kChunk, run.count - done);
-        (run.alongRow ? part.i0 : part.j0) += done;
-        const std::int64_t computed = EscapeValues(setup, part, values, stop);
-        for (std::int64_t k = 0; k < computed; ++k) bytes[(done + k) * stride] = StoredByteOf(values[k], judgingBailout);
-        done += computed;
-        if (computed < part.count) break;
-    }
-    for (std::int64_t k = done; k < run.count; ++k) bytes[k * stride] = 0;
+    if (run.count <= 0) return 0;
+    const std::int64_t lineLength = run.lineLength > 0 ? run.lineLength : run.count;
+    auto byteOf = [&](std::int64_t k) -> std::uint8_t& {
+        const std::int64_t line = k / lineLength;
+        return bytes[line * lineStride + (k - line * lineLength) * stride];
+    };
+    std::vector<double> values(static_cast<std::size_t>(run.count));
+    const std::int64_t done = EscapeValues(setup, run, values.data(), stop);
+    for (std::int64_t k = 0; k < done; ++k) byteOf(k) = StoredByteOf(values[k], judgingBailout);
+    for (std::int64_t k = done; k < run.count; ++k) byteOf(k) = 0;
     return done;
 }
 

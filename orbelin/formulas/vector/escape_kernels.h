@@ -50,7 +50,10 @@ struct FormulaSetup {
 //   (xMin + i * dx) + (yMin + j * dy) i,  (i, j) = (i0, j0 + k) along a column
 //                                               or (i0 + k, j0) along a row,
 // computed exactly so (the index converted to double, times the step, plus
-// the origin), as the map's points are.
+// the origin), as the map's points are.  With lineLength L > 0 the run is a
+// strip of whole lines: point k lies on line k / L (the next column, or row)
+// at position k % L, i.e. (i0 + k / L, j0 + k % L) for columns.  Long runs
+// keep the lanes full: only the run's last few points leave lanes idle.
 struct PointRun {
     double xMin = 0.0;
     double yMin = 0.0;
@@ -60,6 +63,7 @@ struct PointRun {
     std::int64_t j0 = 0;
     std::int64_t count = 0;
     bool alongRow = false;
+    std::int64_t lineLength = 0;
 };
 
 // values[k] := the escape value of point k, as the scalar PointValue gives it
@@ -70,9 +74,11 @@ std::int64_t EscapeValues(const FormulaSetup& setup, const PointRun& run, double
                           const std::atomic<bool>* stop = nullptr);
 
 // The same run stored as map bytes judged against `judgingBailout` (StoredByteOf),
-// byte k at bytes[k * stride].  Bytes after a stop are stored as 0.  Returns
-// the count of points computed before the stop (count when not stopped).
+// byte k at bytes[(k / L) * lineStride + (k % L) * stride] (bytes[k * stride]
+// for a single line).  Bytes after a stop are stored as 0.  Returns the count
+// of points computed before the stop (count when not stopped).
 std::int64_t EscapeBytes(const FormulaSetup& setup, const PointRun& run, double judgingBailout,
-                         std::uint8_t* bytes, std::ptrdiff_t stride, const std::atomic<bool>* stop = nullptr);
+                         std::uint8_t* bytes, std::ptrdiff_t stride, std::ptrdiff_t lineStride = 0,
+                         const std::atomic<bool>* stop = nullptr);
 
 }  // namespace orbelin::vector

@@ -124,7 +124,8 @@ TEST_F(LevelWalk, WholeDefaultMapsAndRowsMatchComputeAll)
 }
 
 // Escape values bit for bit (the modulus of a point that stays included) for
-// runs anywhere on an unbounded grid, along columns and rows.
+// runs anywhere on an unbounded grid, along columns and rows, single lines and
+// strips of lines.
 TEST_F(LevelWalk, EscapeValuesAreThePointValuesBitForBit)
 {
     const vector::Formula forms[] = {vector::Formula::kClassic, vector::Formula::kClassic4, vector::Formula::kBarnsley,
@@ -133,7 +134,8 @@ TEST_F(LevelWalk, EscapeValuesAreThePointValuesBitForBit)
     const int kinds[] = {0, 1, 2, 3, 4, 7, 8};
     for (int n = 0; n < 7; ++n)
         for (int mode = 0; mode < 2; ++mode)
-            for (const bool alongRow : {false, true}) {
+            for (const bool alongRow : {false, true})
+                for (const std::int64_t lineLength : {std::int64_t{0}, std::int64_t{50}}) {
                 auto f = CreateFractal(kinds[n]);
                 f->SetRegion(-2.1, -1.7, 1.3, 1.7);
                 f->SetMaxIter(150);
@@ -144,14 +146,17 @@ TEST_F(LevelWalk, EscapeValuesAreThePointValuesBitForBit)
                     f->juliaRe = setup.juliaRe;
                     f->juliaIm = setup.juliaIm;
                 }
-                vector::PointRun run{f->xMin, f->yMin, f->dx, f->dy, 37, 110, 333, alongRow};  // 333: a ragged tail
+                // 333 points: a ragged tail, and a strip ending part way through its last line.
+                vector::PointRun run{f->xMin, f->yMin, f->dx, f->dy, 37, 110, 333, alongRow, lineLength};
                 std::vector<double> values(run.count);
                 for (Level level : MachineLevels()) {
                     vector::SetActiveLevel(level);
                     ASSERT_EQ(vector::EscapeValues(setup, run, values.data()), run.count);
                     for (std::int64_t k = 0; k < run.count; ++k) {
-                        const std::int64_t i = alongRow ? run.i0 + k : run.i0;
-                        const std::int64_t j = alongRow ? run.j0 : run.j0 + k;
+                        const std::int64_t line = lineLength > 0 ? k / lineLength : 0;
+                        const std::int64_t position = lineLength > 0 ? k % lineLength : k;
+                        const std::int64_t i = alongRow ? run.i0 + position : run.i0 + line;
+                        const std::int64_t j = alongRow ? run.j0 + line : run.j0 + position;
                         complex point(f->xMin + static_cast<double>(i) * f->dx, f->yMin + static_cast<double>(j) * f->dy);
                         const double expected = f->PointValue(point);
                         ASSERT_EQ(std::bit_cast<std::uint64_t>(values[k]), std::bit_cast<std::uint64_t>(expected))
@@ -159,7 +164,7 @@ TEST_F(LevelWalk, EscapeValuesAreThePointValuesBitForBit)
                             << vector::LevelName(level) << ": " << values[k] << " against " << expected;
                     }
                 }
-            }
+                }
 }
 
 TEST(ThreadPoolMaps, OneTwoThreeAndFiveThreadsGiveTheSameMap)
@@ -209,7 +214,7 @@ TEST_F(LevelWalk, StopEndsEvenPointsThatNeverEscape)
             stop = true;
         });
         std::vector<std::uint8_t> bytes(run.count, 0xEE);
-        EXPECT_EQ(vector::EscapeBytes(setup, run, 256, bytes.data(), 1, &stop), 0);
+        EXPECT_EQ(vector::EscapeBytes(setup, run, 256, bytes.data(), 1, 0, &stop), 0);
         stopper.join();
         EXPECT_EQ(bytes, std::vector<std::uint8_t>(run.count, 0)) << "the points not computed are stored as 0";
     }
