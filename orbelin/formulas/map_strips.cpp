@@ -32,6 +32,7 @@ void FinishMapStrips(fractal& f, const StripProgress& progress)
 void ComputeMapOnPool(fractal& f, ThreadPool& pool, int maxThreads)
 {
     StripProgress progress;
+    // The workers alone: the caller only waits, so maxThreads holds.
     StartMapStrips(f, progress, pool, maxThreads)->Wait();
     FinishMapStrips(f, progress);
 }

@@ -74,7 +74,9 @@ std::shared_ptr<ThreadPool::Job> ThreadPool::Start(int count, std::function<void
 
 void ThreadPool::Run(int count, std::function<void(int)> work, int maxThreads)
 {
-    Start(count, std::move(work), maxThreads)->Wait();
+    const std::shared_ptr<Job> job = Start(count, std::move(work), maxThreads);
+    job->RunUnits();
+    job->Wait();
 }
 
 std::shared_ptr<ThreadPool::Job> ThreadPool::TakeJob()

@@ -59,7 +59,9 @@ public:
     // instead of polling).
     std::shared_ptr<Job> Start(int count, std::function<void(int)> work, int maxThreads = 0,
                                std::function<void()> finished = nullptr);
-    // The same, returning when every unit is done.
+    // The same, returning when every unit is done.  The calling thread takes
+    // units too, so a Run never waits on a pool busy with other work (nor
+    // deadlocks when called from inside a unit).
     void Run(int count, std::function<void(int)> work, int maxThreads = 0);
 
 private:
