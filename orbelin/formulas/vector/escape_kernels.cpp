@@ -161,14 +161,12 @@ std::int64_t EscapeBytes(const FormulaSetup& setup, const PointRun& run, double 
 {
     if (run.count <= 0) return 0;
     const std::int64_t lineLength = run.lineLength > 0 ? run.lineLength : run.count;
-    auto byteOf = [&](std::int64_t k) -> std::uint8_t& {
-        const std::int64_t line = k / lineLength;
-        return bytes[line * lineStride + (k - line * lineLength) * stride];
-    };
     std::vector<double> values(static_cast<std::size_t>(run.count));
     const std::int64_t done = EscapeValues(setup, run, values.data(), stop);
-    for (std::int64_t k = 0; k < done; ++k) byteOf(k) = StoredByteOf(values[k], judgingBailout);
-    for (std::int64_t k = done; k < run.count; ++k) byteOf(k) = 0;
+    std::int64_t k = 0;
+    for (std::uint8_t* line = bytes; k < run.count; line += lineStride)
+        for (std::int64_t position = 0; position < lineLength && k < run.count; ++position, ++k)
+            line[position * stride] = k < done ? StoredByteOf(values[k], judgingBailout) : 0;
     return done;
 }
 
