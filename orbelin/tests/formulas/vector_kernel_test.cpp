@@ -236,6 +236,28 @@ TEST_F(LevelWalk, StopEndsEvenPointsThatNeverEscape)
     }
 }
 
+// The window wakes on this call instead of polling: it must come exactly once,
+// after every unit, also for a job without units.
+TEST(ThreadPoolMaps, TheFinishedCallbackComesOnceAfterTheLastUnit)
+{
+    ThreadPool pool(3);
+    for (int count : {0, 1, 40}) {
+        std::atomic<int> units{0};
+        std::atomic<int> calls{0};
+        std::atomic<int> unitsSeen{-1};
+        auto job = pool.Start(
+            count, [&units](int) { units.fetch_add(1); }, 0,
+            [&] {
+                unitsSeen = units.load();
+                calls.fetch_add(1);
+            });
+        job->Wait();
+        while (calls.load() == 0) std::this_thread::yield();
+        EXPECT_EQ(calls.load(), 1) << count << " units";
+        EXPECT_EQ(unitsSeen.load(), count);
+    }
+}
+
 TEST(ThreadPoolMaps, AStoppedComputationStoresZeroAndClearsRunning)
 {
     auto f = CreateFractal(0);
