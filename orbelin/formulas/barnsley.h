@@ -17,6 +17,7 @@ public:
     }
     static constexpr Bounds kMandelbrot{-1.75, -2.0, 1.75, 2.0};
     static constexpr Bounds kJulia{-1.75, -2.0, 1.75, 2.0}; // the same in both forms
+    static constexpr vector::Formula kVectorForm = vector::Formula::kBarnsley;  // vector/barnsley.h
 };
 
 }  // namespace orbelin

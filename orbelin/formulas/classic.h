@@ -14,6 +14,7 @@ public:
     }
     static constexpr Bounds kMandelbrot{-2.0, -1.5, 0.5, 1.5};
     static constexpr Bounds kJulia{-1.75, -2.0, 1.75, 2.0};
+    static constexpr vector::Formula kVectorForm = vector::Formula::kClassic;  // vector/classic.h
 };
 
 }  // namespace orbelin

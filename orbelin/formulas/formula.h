@@ -33,6 +33,15 @@ protected:
     {
         return EscapeValue(point, ParameterFor(point), limits, F::Iterate);
     }
+
+    // F's vector form (formulas/vector/), when F names one as kVectorForm.
+    std::optional<vector::FormulaSetup> VectorSetup(const EscapeLimits& limits) const override
+    {
+        if constexpr (requires { F::kVectorForm; })
+            return vector::FormulaSetup{F::kVectorForm, mode == 1, juliaRe, juliaIm, limits};
+        else
+            return std::nullopt;
+    }
 };
 
 }  // namespace orbelin

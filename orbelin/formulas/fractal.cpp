@@ -77,6 +77,7 @@ void fractal::ComputeAll()
 {
     if (progressBar) progressBar->SetMaximum(width);
     running = 1;
+    vector::CleanVectorState();
     const EscapeLimits limits = Limits();
     const int lastI = LastIndex(width);
     const int lastJ = LastIndex(height);
@@ -103,6 +104,11 @@ void fractal::ComputeAll()
 void fractal::ComputeColumn(int i)
 {
     if (i < 0 || i >= kMapStride) return;
+    if (!yield_) {
+        ComputeStrip(i);
+        AfterPointValue();
+        return;
+    }
     const EscapeLimits limits = Limits();
     const int lastJ = LastIndex(height);
     for (int j = 0; j <= lastJ; ++j) {
@@ -115,6 +121,11 @@ void fractal::ComputeColumn(int i)
 void fractal::ComputeRow(int j)
 {
     if (j < 0 || j >= kMapStride) return;
+    if (!yield_) {
+        ComputeRowStrip(j);
+        AfterPointValue();
+        return;
+    }
     const EscapeLimits limits = Limits();
     const int lastI = LastIndex(width);
     for (int i = 0; i <= lastI; ++i) {
@@ -126,12 +137,57 @@ void fractal::ComputeRow(int j)
 
 void fractal::ComputeColumns(int first, int last)
 {
-    const EscapeLimits limits = Limits();
     first = std::max(first, 0);
     last = std::min(last, LastIndex(width));
-    const int lastJ = LastIndex(height);
-    for (int i = first; i <= last; ++i)
-        for (int j = 0; j <= lastJ; ++j) map[i][j] = StoredByte(i, j, limits);
+    ComputeStrips(first, last);
+}
+
+bool fractal::ComputeStrip(int i, const std::atomic<bool>* stop) { return ComputeLines(false, i, i, stop); }
+
+bool fractal::ComputeRowStrip(int j, const std::atomic<bool>* stop) { return ComputeLines(true, j, j, stop); }
+
+bool fractal::ComputeStrips(int first, int last, const std::atomic<bool>* stop)
+{
+    return ComputeLines(false, first, last, stop);
+}
+
+bool fractal::ComputeLines(bool rows, int firstLine, int lastLine, const std::atomic<bool>* stop)
+{
+    firstLine = std::max(firstLine, 0);
+    lastLine = std::min(lastLine, kMapStride - 1);
+    if (lastLine < firstLine) return true;
+    const int last = LastIndex(rows ? width : height);
+    if (last < 0) return true;
+    vector::CleanVectorState();
+    EscapeLimits limits = Limits();
+    limits.stop = stop;
+    // Along a row the next entry is a column further on; the next row is one byte on.
+    const std::ptrdiff_t stride = rows ? kMapStride : 1;
+    const std::ptrdiff_t lineStride = rows ? 1 : kMapStride;
+    std::uint8_t* first = rows ? &map[0][firstLine] : &map[firstLine][0];
+    if (const std::optional<vector::FormulaSetup> setup = VectorSetup(limits)) {
+        vector::PointRun run;
+        run.xMin = xMin;
+        run.yMin = yMin;
+        run.dx = dx;
+        run.dy = dy;
+        run.i0 = rows ? 0 : firstLine;
+        run.j0 = rows ? firstLine : 0;
+        run.lineLength = last + 1;
+        run.count = static_cast<std::int64_t>(lastLine - firstLine + 1) * (last + 1);
+        run.alongRow = rows;
+        return vector::EscapeBytes(*setup, run, JudgingBailout(), first, stride, lineStride, stop) == run.count;
+    }
+    bool stopped = false;
+    for (int line = firstLine; line <= lastLine; ++line) {
+        std::uint8_t* bytes = first + (line - firstLine) * lineStride;
+        for (int k = 0; k <= last; ++k) {
+            stopped = stopped || (stop != nullptr && stop->load(std::memory_order_relaxed));
+            // A point the stop cuts short has the value NaN, stored as 0.
+            bytes[k * stride] = stopped ? 0 : rows ? StoredByte(k, line, limits) : StoredByte(line, k, limits);
+        }
+    }
+    return !stopped;
 }
 
 std::uint8_t fractal::GetValue(int i, int j) const { return InMap(i, j) ? map[i][j] : 0; }

@@ -5,13 +5,16 @@
 // with CreateFractal (fractal_kinds.h).  The bare class is the empty
 // placeholder picture shown before any fractal exists.
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "formulas/complex.h"
 #include "formulas/escape_loop.h"
 #include "formulas/progress_bar.h"
+#include "formulas/vector/escape_kernels.h"
 
 namespace orbelin {
 
@@ -47,15 +50,26 @@ public:
     // Magnifies (factor > 1) or shrinks around map point (i, j); the map stays.
     void Zoom(int i, int j, double factor);
 
-    // Every entry, column by column, yielding after each; after Stop the rest
-    // are stored as 0.
+    // Every entry, column by column, point by point, yielding after each;
+    // after Stop the rest are stored as 0.  The reference the faster paths
+    // below are held to.
     void ComputeAll();
+    // One column or row; yielding after each entry when a yield is set,
+    // otherwise the whole line at once as ComputeStrip computes it.
     void ComputeColumn(int i);
     void ComputeRow(int j);
     // Columns first..last, neither yielding nor touching anything but those
     // columns: disjoint ranges may run on several threads at once and give the
     // very bytes ComputeAll gives.  Call SettleLimits once they are all done.
     void ComputeColumns(int first, int last);
+    // Column i (or row j) in one go, through the formula's vector kernel
+    // where it has one; only that line's bytes are written.  When `stop` is
+    // set on the way the rest of the line is stored as 0 and false returned.
+    bool ComputeStrip(int i, const std::atomic<bool>* stop = nullptr);
+    bool ComputeRowStrip(int j, const std::atomic<bool>* stop = nullptr);
+    // Columns first..last as ComputeStrip computes each, in one run of the
+    // kernel: the longer the run, the fuller its lanes stay.
+    bool ComputeStrips(int first, int last, const std::atomic<bool>* stop = nullptr);
     // What computing points leaves on the object (unity's limits).
     void SettleLimits() { AfterPointValue(); }
 
@@ -69,6 +83,7 @@ public:
     // Runs after every computed map entry: how the window keeps processing
     // input (and how its Stop button gets through) during a computation.
     void SetYield(std::function<void()> yield) { yield_ = std::move(yield); }
+    bool Yields() const { return static_cast<bool>(yield_); }
 
     // The map value of one entry as ComputeAll stores it.
     std::uint8_t StoredByte(int i, int j, const EscapeLimits& limits) const;
@@ -99,12 +114,16 @@ protected:
     // The bailout that judges a value when it is stored.
     virtual double JudgingBailout() const { return bailout; }
     virtual void AfterPointValue() {}
+    // The formula's vector form with this object's c and the given limits;
+    // none for the formulas that only have the scalar one.
+    virtual std::optional<vector::FormulaSetup> VectorSetup(const EscapeLimits&) const { return std::nullopt; }
 
     complex JuliaParameter() const { return {juliaRe, juliaIm}; }
     // c of the iteration: the point itself or the Julia parameter.
     complex ParameterFor(const complex& point) const { return mode == 1 ? JuliaParameter() : point; }
 
 private:
+    bool ComputeLines(bool rows, int first, int last, const std::atomic<bool>* stop);
     void YieldToWindow()
     {
         if (yield_) yield_();

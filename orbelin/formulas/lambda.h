@@ -17,6 +17,7 @@ public:
     }
     static constexpr Bounds kMandelbrot{-2.0, -3.0, 2.0, 3.0};
     static constexpr Bounds kJulia{-1.75, -2.0, 1.75, 2.0};
+    static constexpr vector::Formula kVectorForm = vector::Formula::kLambda;  // vector/lambda.h
 };
 
 }  // namespace orbelin

@@ -11,6 +11,7 @@ double manowar::Value(const complex& point, const complex& c, const EscapeLimits
         previous = z;
         z = next;
         if (!(SquaredModulus(z) < limits.squaredLimit)) return static_cast<double>(k + 1) + limits.bailout;
+        if (StopAsked(limits, k)) return std::numeric_limits<double>::quiet_NaN();
     }
     return z.Abs();
 }

@@ -14,6 +14,7 @@ public:
     }
     static constexpr Bounds kMandelbrot{-2.0, -1.0, 0.5, 1.0};
     static constexpr Bounds kJulia{-1.75, -2.0, 1.75, 2.0};
+    static constexpr vector::Formula kVectorForm = vector::Formula::kManowar;  // vector/manowar.h
 
     // The escape value with its previous-iterate recurrence.
     static double Value(const complex& point, const complex& c, const EscapeLimits& limits);

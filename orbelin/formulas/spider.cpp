@@ -14,6 +14,10 @@ double spider::Value(const complex& point, complex c, const EscapeLimits& limits
             value = static_cast<double>(k + 1) + limits.bailout;
             escaped = true;
         }
+        if (StopAsked(limits, k)) {
+            value = std::numeric_limits<double>::quiet_NaN();
+            escaped = true;
+        }
     }
     if (cOut) *cOut = c;
     return escaped ? value : z.Abs();

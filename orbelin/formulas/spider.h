@@ -14,6 +14,7 @@ public:
     }
     static constexpr Bounds kMandelbrot{-2.0, -1.5, 1.0, 1.5};
     static constexpr Bounds kJulia{-1.5, -1.5, 1.5, 1.5};
+    static constexpr vector::Formula kVectorForm = vector::Formula::kSpider;  // vector/spider.h
 
     // The escape value; c, drifting, ends in *cOut.
     static double Value(const complex& point, complex c, const EscapeLimits& limits, complex* cOut);

@@ -13,11 +13,17 @@ void unity::SetDefaultRegion()
 {
     SetRegion(-2.0, -2.0, 2.0, 2.0);  // the same in both forms
 }
-double unity::Value(complex& point)
+EscapeLimits unity::IterationLimits()
 {
     // sqrt(x^2 + y^2) < 1.4 held in extended precision, which lies above the
     // double nearest 1.4: so a modulus equal to that double still stays.
     static const double squaredLimit = SquaredLimit(std::nextafter(1.4, 2.0));
+    return {kIterations, kBailoutAfter, squaredLimit};
+}
+
+double unity::Value(complex& point)
+{
+    static const double squaredLimit = IterationLimits().squaredLimit;
     double x = point.Re();
     double y = point.Im();
     for (int k = 1; k <= kIterations; ++k) {
@@ -31,6 +37,11 @@ double unity::Value(complex& point)
 }
 
 double unity::Evaluate(complex& point, const EscapeLimits&) const { return Value(point); }
+
+std::optional<vector::FormulaSetup> unity::VectorSetup(const EscapeLimits&) const
+{
+    return vector::FormulaSetup{vector::Formula::kUnity, false, 0.0, 0.0, IterationLimits()};
+}
 
 void unity::AfterPointValue()
 {

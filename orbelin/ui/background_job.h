@@ -1,6 +1,8 @@
 #pragma once
 // Work that runs away from the window thread while a window shows its progress.
 
+#include <functional>
+
 namespace orbelin {
 
 class BackgroundJob {
@@ -12,6 +14,8 @@ public:
     virtual bool Finished() const = 0;  // all workers have ended
     virtual void Stop() = 0;            // the rest finishes at once
     virtual void Wait() = 0;            // returns when every worker has ended
+    // Called from a worker the moment the work is over (set before Start).
+    virtual void WhenFinished(std::function<void()> notify) { (void)notify; }
 };
 
 }  // namespace orbelin

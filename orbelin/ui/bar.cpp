@@ -63,6 +63,8 @@ void TBar::Activate()
     ProgressBar1->setValue(0);
     Label1->setText(QStringLiteral("  Počítám..."));
     ProgressBar1->setMaximum(job_->Total());
+    // The end of the work wakes the window at once; the poll only moves the bar.
+    job_->WhenFinished([this] { QMetaObject::invokeMethod(this, &TBar::Poll, Qt::QueuedConnection); });
     job_->Start();
     poll_->start();
 }

@@ -1,11 +1,10 @@
 #pragma once
-// A full computation of the map on worker threads. Columns are handed out in
-// order, so the map is byte for byte what the one-thread computation gives;
-// after Stop every column not yet started is stored as 0.
-#include <atomic>
-#include <thread>
-#include <vector>
+// A full computation of the map on the program's thread pool, one column per
+// unit of work; each column's bytes are what the one-thread computation
+// gives.  After Stop every column not yet finished is stored as 0.
+#include <memory>
 
+#include "formulas/map_strips.h"
 #include "ui/background_job.h"
 
 namespace orbelin {
@@ -14,30 +13,28 @@ class fractal;
 
 class MapComputation final : public BackgroundJob {
 public:
-    // threads 0: one per processor.
-    explicit MapComputation(fractal& target, int threads = 0);
+    // threads 0: every worker of the pool.
+    explicit MapComputation(fractal& target, int threads = 0, ThreadPool& pool = ThreadPool::Shared());
     ~MapComputation() override;
 
     int Total() const override;
     void Start() override;
-    int Done() const override { return done_.load(std::memory_order_relaxed); }
-    bool Finished() const override { return active_.load(std::memory_order_acquire) == 0; }
-    void Stop() override { stop_.store(true, std::memory_order_relaxed); }
+    int Done() const override { return progress_.columnsDone.load(std::memory_order_relaxed); }
+    bool Finished() const override { return job_ == nullptr || job_->Finished(); }
+    void Stop() override { progress_.stop.store(true, std::memory_order_relaxed); }
     void Wait() override;
+    void WhenFinished(std::function<void()> notify) override { notify_ = std::move(notify); }
 
     // Start and Wait on the calling thread's behalf: the whole map at once.
     void Run();
 
 private:
-    void Work();
-
     fractal& target_;
     int threads_;
-    std::vector<std::thread> workers_;
-    std::atomic<int> next_{0};
-    std::atomic<int> done_{0};
-    std::atomic<int> active_{0};
-    std::atomic<bool> stop_{false};
+    ThreadPool& pool_;
+    StripProgress progress_;
+    std::shared_ptr<ThreadPool::Job> job_;
+    std::function<void()> notify_;
 };
 
 }  // namespace orbelin

@@ -1,5 +1,7 @@
 #include "view/map_view.h"
 
+#include "formulas/map_strips.h"
+
 namespace orbelin {
 
 std::uint32_t ColourOf(const MapView& view, std::uint8_t n)
@@ -30,7 +32,7 @@ void PrepareFullComputation(MapView& view)
 void RunFullComputation(MapView& view)
 {
     PrepareFullComputation(view);
-    view.current->ComputeAll();
+    ComputeMapOnPool(*view.current);
     view.pointChosen = false;
 }
 

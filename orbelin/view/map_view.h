@@ -51,7 +51,8 @@ FormButtons ButtonsOf(const MapView& view);
 void NewFractal(MapView& view, int kind, ProgressBar* progressBar);
 // Hands the iteration and bailout settings to the current object.
 void PrepareFullComputation(MapView& view);
-// A whole computation without a window: prepare, ComputeAll, point off.
+// A whole computation without a window: prepare, the whole map on the
+// thread pool (the bytes ComputeAll stores), point off.
 void RunFullComputation(MapView& view);
 
 // Region commands; each changes only the region (and the chosen point's use),

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "formulas/map_strips.h"
+
 namespace orbelin {
 
 std::optional<PanLines> ShiftForPan(MapView& view, PanDirection direction)
@@ -39,6 +41,10 @@ std::optional<PanLines> ShiftForPan(MapView& view, PanDirection direction)
 
 void ComputePanLines(fractal& f, const PanLines& lines)
 {
+    if (!f.Yields()) {
+        ComputeLinesOnPool(f, lines.rows, lines.first, lines.last);
+        return;
+    }
     for (int line = lines.first; line <= lines.last; ++line) {
         if (lines.rows)
             f.ComputeRow(line);

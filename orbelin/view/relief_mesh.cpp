@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "formulas/thread_pool.h"
+
 namespace orbelin {
 
 ReliefMesh BuildReliefMesh(const MapView& view, int frameWidth, int frameHeight)
@@ -33,26 +35,30 @@ ReliefMesh BuildReliefMesh(const MapView& view, int frameWidth, int frameHeight)
     const std::size_t corners = static_cast<std::size_t>(n) * n * 4;
     mesh.positions.resize(corners * 3);
     mesh.colours.resize(corners * 4);
-    float* position = mesh.positions.data();
-    std::uint8_t* rgba = mesh.colours.data();
-    auto corner = [&](int a, int b) {
-        const std::uint8_t byte = f.GetValue(a * p, b * p);
-        *position++ = xs[a];
-        *position++ = height[byte];
-        *position++ = zs[b];
-        const std::uint32_t c = colour[byte];
-        *rgba++ = static_cast<std::uint8_t>(c);
-        *rgba++ = static_cast<std::uint8_t>(c >> 8);
-        *rgba++ = static_cast<std::uint8_t>(c >> 16);
-        *rgba++ = static_cast<std::uint8_t>(c >> 24);
-    };
-    for (int fi = 0; fi < n; ++fi)
+    // Each strip of quads fills its own stretch of the arrays: the strips go
+    // to the thread pool.
+    ThreadPool::Shared().Run(n, [&](int fi) {
+        const std::size_t first = static_cast<std::size_t>(fi) * n * 4;
+        float* position = mesh.positions.data() + first * 3;
+        std::uint8_t* rgba = mesh.colours.data() + first * 4;
+        auto corner = [&](int a, int b) {
+            const std::uint8_t byte = f.GetValue(a * p, b * p);
+            *position++ = xs[a];
+            *position++ = height[byte];
+            *position++ = zs[b];
+            const std::uint32_t c = colour[byte];
+            *rgba++ = static_cast<std::uint8_t>(c);
+            *rgba++ = static_cast<std::uint8_t>(c >> 8);
+            *rgba++ = static_cast<std::uint8_t>(c >> 16);
+            *rgba++ = static_cast<std::uint8_t>(c >> 24);
+        };
         for (int t = 0; t < n; ++t) {
             corner(fi, t);
             corner(fi + 1, t);
             corner(fi + 1, t + 1);
             corner(fi, t + 1);
         }
+    });
     return mesh;
 }
 

@@ -117,7 +117,9 @@ private slots:
         QVERIFY(!bar.isVisible());
     }
 
-    void stoppedWorkersFinishTheirColumnsAndZeroTheRest()
+    // The stop reaches into a column: only the points the workers were on
+    // when it came keep their value, so a long column cannot hold it up.
+    void stoppedWorkersFinishTheirPointsAndZeroTheRest()
     {
         Gated f;
         for (auto& column : f.map) column.fill(7);  // an older picture
@@ -130,8 +132,16 @@ private slots:
         QVERIFY(job.Finished());
         QCOMPARE(job.Done(), 401);
         QCOMPARE(f.running, std::uint8_t{0});
+        // The two points the workers were held on, each the first of its unit.
+        int kept = 0;
         for (int i = 0; i <= 400; ++i)
-            for (int j = 0; j <= 400; ++j) QCOMPARE(f.map[i][j], std::uint8_t(i < 2 ? 2 : 0));
+            for (int j = 0; j <= 400; ++j) {
+                if (f.map[i][j] == 0) continue;
+                QCOMPARE(f.map[i][j], std::uint8_t{2});
+                QCOMPARE(j, 0);
+                ++kept;
+            }
+        QCOMPARE(kept, 2);
     }
 };
 

@@ -1,0 +1,286 @@
+// How fast Orbelin computes its maps, in one run so the ratios compare like
+// with like:
+//  - per kind at the viewer's defaults (128 iterations, bailout 256): the
+//    scalar path on one thread (ComputeAll), the vector kernels on one thread,
+//    the vector kernels on every worker of the pool, and the window's whole
+//    path from "Nový" to the finished picture;
+//  - the classic set in three hard cases against a plain AVX2 loop on two
+//    threads that stores the same bytes, and against the whole
+//    `orbelin-cli compute` process.
+// A table of ratios to the scalar one-thread time (and to the AVX2 loop)
+// follows Google Benchmark's own output.
+#include <benchmark/benchmark.h>
+#include <immintrin.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "formulas/fractal_kinds.h"
+#include "formulas/map_strips.h"
+#include "formulas/vector/escape_kernels.h"
+#include "ui/main_win.h"
+#include "ui/viewer_prompts.h"
+
+extern char** environ;
+
+namespace orbelin {
+namespace {
+
+std::unique_ptr<fractal> DefaultFractal(int kind)
+{
+    auto f = CreateFractal(kind);
+    f->SetMaxIter(128);
+    f->SetBailout(256);
+    return f;
+}
+
+void Label(benchmark::State& state, int kind) { state.SetLabel(KindClassName(kind)); }
+
+void ScalarOneThread(benchmark::State& state)
+{
+    const int kind = static_cast<int>(state.range(0));
+    auto f = DefaultFractal(kind);
+    for (auto _ : state) {
+        f->SetMaxIter(128);
+        f->SetBailout(256);
+        f->ComputeAll();
+        benchmark::DoNotOptimize(f->map);
+    }
+    Label(state, kind);
+}
+
+void VectorOneThread(benchmark::State& state)
+{
+    const int kind = static_cast<int>(state.range(0));
+    auto f = DefaultFractal(kind);
+    for (auto _ : state) {
+        f->SetMaxIter(128);
+        f->SetBailout(256);
+        f->ComputeColumns(0, 400);
+        f->SettleLimits();
+        benchmark::DoNotOptimize(f->map);
+    }
+    Label(state, kind);
+}
+
+void VectorAllThreads(benchmark::State& state)
+{
+    const int kind = static_cast<int>(state.range(0));
+    auto f = DefaultFractal(kind);
+    for (auto _ : state) {
+        f->SetMaxIter(128);
+        f->SetBailout(256);
+        ComputeMapOnPool(*f);
+        benchmark::DoNotOptimize(f->map);
+    }
+    Label(state, kind);
+}
+
+class SilentPrompts final : public ViewerPrompts {
+public:
+    void Message(const std::string&) override {}
+    void Error(const std::string&) override {}
+    bool Confirm(const std::string&) override { return false; }
+    std::optional<std::string> ChooseOpenFile(const FileChoice&) override { return std::nullopt; }
+    std::optional<std::string> ChooseSaveFile(const FileChoice&) override { return std::nullopt; }
+};
+
+// "Nový" to the finished picture, the progress window's 20 ms close delay included.
+void WindowPath(benchmark::State& state)
+{
+    static SilentPrompts prompts;
+    static QTemporaryDir dir;
+    const int kind = static_cast<int>(state.range(0));
+    TmainWin win(TmainWin::Setup{&prompts, QDir(dir.path()).filePath("o1.cfg").toStdString(), false});
+    win.StartUp();
+    for (auto _ : state) win.RunCommand(Command::NewFractal, kind);
+    Label(state, kind);
+}
+
+// The three cases of the classic set: (xMin, yMin, xMax, yMax, iterations).
+struct Case {
+    const char* name;
+    double xMin, yMin, xMax, yMax;
+    int iterations;
+};
+constexpr Case kCases[] = {
+    {"whole set", -2.0, -1.5, 0.5, 1.5, 2000},
+    {"seahorse valley", -0.7500, 0.0950, -0.7400, 0.1050, 3000},
+    {"spiral", -0.74395, 0.13153, -0.74335, 0.13213, 5000},
+};
+
+// The plain loop: four points of a column per AVX2 vector, one vector at a
+// time, z := z^2 + c with the squared limit, two threads taking alternate
+// blocks of eight columns.  Bytes as the map stores them.
+[[gnu::target("avx2")]] void Avx2Column(const fractal& f, int i, double squaredLimit, int maxIter, std::uint8_t* out)
+{
+    const __m256d limit = _mm256_set1_pd(squaredLimit);
+    const __m256d two = _mm256_set1_pd(2.0);
+    const double x = f.xMin + i * f.dx;
+    for (int j0 = 0; j0 <= 400; j0 += 4) {
+        alignas(32) double ys[4];
+        for (int l = 0; l < 4; ++l) ys[l] = f.yMin + std::min(j0 + l, 400) * f.dy;
+        const __m256d u = _mm256_set1_pd(x);
+        const __m256d v = _mm256_load_pd(ys);
+        __m256d zx = u, zy = v;
+        __m256i count = _mm256_setzero_si256();
+        __m256d alive = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
+        for (int k = 1; k <= maxIter; ++k) {
+            const __m256d xx = _mm256_mul_pd(zx, zx);
+            const __m256d yy = _mm256_mul_pd(zy, zy);
+            const __m256d re = _mm256_add_pd(_mm256_sub_pd(xx, yy), u);
+            const __m256d im = _mm256_add_pd(_mm256_mul_pd(_mm256_mul_pd(two, zx), zy), v);
+            zx = re;
+            zy = im;
+            const __m256d sq = _mm256_add_pd(_mm256_mul_pd(zx, zx), _mm256_mul_pd(zy, zy));
+            alive = _mm256_and_pd(alive, _mm256_cmp_pd(sq, limit, _CMP_LT_OQ));
+            count = _mm256_sub_epi64(count, _mm256_castpd_si256(alive));
+            if (_mm256_movemask_pd(alive) == 0) break;
+        }
+        alignas(32) long long counts[4];
+        alignas(32) double still[4];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(counts), count);
+        _mm256_store_pd(still, alive);
+        for (int l = 0; l < 4 && j0 + l <= 400; ++l) {
+            const bool stayed = std::bit_cast<long long>(still[l]) != 0;
+            // Escape at iteration n stores n + 1 (low byte); a point that stays stores 0.
+            out[j0 + l] = stayed ? 0 : static_cast<std::uint8_t>(counts[l] + 2);
+        }
+    }
+}
+
+void Avx2TwoThreads(const fractal& f, EscapeMap& map)
+{
+    const double squaredLimit = SquaredLimit(256);
+    auto work = [&](int parity) {
+        for (int first = parity * 8; first <= 400; first += 16)
+            for (int i = first; i < first + 8 && i <= 400; ++i) Avx2Column(f, i, squaredLimit, f.maxIter, map[i].data());
+    };
+    std::thread other(work, 1);
+    work(0);
+    other.join();
+}
+
+std::unique_ptr<fractal> CaseFractal(const Case& c)
+{
+    auto f = CreateFractal(0);
+    f->SetRegion(c.xMin, c.yMin, c.xMax, c.yMax);
+    f->SetMaxIter(c.iterations);
+    f->SetBailout(256);
+    return f;
+}
+
+void ReferenceLoop(benchmark::State& state)
+{
+    const Case& c = kCases[state.range(0)];
+    auto f = CaseFractal(c);
+    EscapeMap map{};
+    for (auto _ : state) {
+        Avx2TwoThreads(*f, map);
+        benchmark::DoNotOptimize(map);
+    }
+    auto expected = CaseFractal(c);
+    ComputeMapOnPool(*expected);
+    if (map != expected->map) state.SkipWithError("the AVX2 loop's bytes differ from the map's");
+    state.SetLabel(c.name);
+}
+
+std::string CliPath() { return ORBELIN_CLI; }
+
+void CliProcess(benchmark::State& state)
+{
+    const Case& c = kCases[state.range(0)];
+    static QTemporaryDir dir;
+    const std::string out = QDir(dir.path()).filePath("case.grf").toStdString();
+    std::vector<std::string> args = {CliPath(), "compute", "classic", out, "--region"};
+    for (double v : {c.xMin, c.yMin, c.xMax, c.yMax}) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.17g", v);
+        args.push_back(text);
+    }
+    args.push_back("--iterations");
+    args.push_back(std::to_string(c.iterations));
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (auto _ : state) {
+        pid_t pid;
+        int status = 0;
+        if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0 || waitpid(pid, &status, 0) < 0 ||
+            !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("orbelin-cli compute failed");
+            break;
+        }
+    }
+    state.SetLabel(c.name);
+}
+
+BENCHMARK(ScalarOneThread)->DenseRange(0, 8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(VectorOneThread)->DenseRange(0, 8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(VectorAllThreads)->DenseRange(0, 8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(WindowPath)->DenseRange(0, 8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ReferenceLoop)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(CliProcess)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Google Benchmark's console output, remembering each real time for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                times[run.run_name.function_name][std::stoi(run.run_name.args)] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, std::map<int, double>> times;  // by benchmark, then by argument
+};
+
+void PrintRatios(const RatioReporter& r)
+{
+    auto time = [&r](const char* name, int arg) -> double {
+        const auto by = r.times.find(name);
+        if (by == r.times.end()) return 0.0;
+        const auto at = by->second.find(arg);
+        return at == by->second.end() ? 0.0 : at->second;
+    };
+    std::printf("\nKernel level %s, %d pool threads.  Times in ms; x = scalar 1T time / this time.\n",
+                vector::LevelName(vector::ActiveLevel()), ThreadPool::Shared().Size());
+    std::printf("%-10s %10s %10s %8s %10s %8s %10s %8s\n", "kind", "scalar 1T", "vector 1T", "x", "vector all", "x",
+                "window", "window/map");
+    for (int kind = 0; kind < kKindCount; ++kind) {
+        const double s = time("ScalarOneThread", kind), v1 = time("VectorOneThread", kind),
+                     va = time("VectorAllThreads", kind), w = time("WindowPath", kind);
+        std::printf("%-10s %10.2f %10.2f %8.2f %10.2f %8.2f %10.2f %8.2f\n", KindClassName(kind), s, v1,
+                    v1 > 0 ? s / v1 : 0.0, va, va > 0 ? s / va : 0.0, w, va > 0 ? w / va : 0.0);
+    }
+    std::printf("\n%-16s %14s %14s %12s\n", "classic case", "AVX2 2T loop", "orbelin-cli", "cli / loop");
+    for (int c = 0; c < 3; ++c) {
+        const double loop = time("ReferenceLoop", c), cli = time("CliProcess", c);
+        std::printf("%-16s %14.2f %14.2f %12.2f\n", kCases[c].name, loop, cli, loop > 0 ? cli / loop : 0.0);
+    }
+}
+
+}  // namespace
+}  // namespace orbelin
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    orbelin::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    orbelin::PrintRatios(reporter);
+    benchmark::Shutdown();
+    return 0;
+}
