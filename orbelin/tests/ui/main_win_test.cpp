@@ -461,17 +461,19 @@ private slots:
         win->ZoomIn->click();
         const MapView& v = win->View();
         QVERIFY(!win->Bar->isVisible());
-        // Whole columns from the left were computed, every later one is 0 (how
-        // far the workers got depends on the machine's load).
+        // The workers take column strips in any order and a stop cuts a column
+        // short: each column holds the right values up to some point and 0 from
+        // there on (how far they got depends on the machine's load).
         auto fresh = CreateFractal(0);
         fresh->SetMaxIter(128);
         fresh->SetBailout(256);
         fresh->Zoom(200, 200, 2);
         fresh->ComputeAll();
-        int done = 0;
-        while (done <= 400 && v.current->map[done] == fresh->map[done]) ++done;
-        for (int i = done; i <= 400; ++i)
-            for (int j = 0; j <= 400; ++j) QCOMPARE(v.current->map[i][j], std::uint8_t{0});
+        for (int i = 0; i <= 400; ++i) {
+            int j = 0;
+            while (j <= 400 && v.current->map[i][j] == fresh->map[i][j]) ++j;
+            for (; j <= 400; ++j) QCOMPARE(v.current->map[i][j], std::uint8_t{0});
+        }
         QCOMPARE(win->StatusPanel1->text().toStdString(), v.current->RegionText('.'));
     }
 
