@@ -50,10 +50,11 @@ QImage ToQImage(const TDensityImage& image)
     return out;
 }
 
+// Beside the document, named after it.
 std::string DefaultFileName(const TScene& scene)
 {
-    const std::filesystem::path document(scene.DocumentFileName);
-    return (document.empty() ? std::string("ifs") : document.stem().string()) + ".png";
+    std::filesystem::path document(scene.DocumentFileName);
+    return document.empty() ? std::string("ifs.png") : document.replace_extension(".png").string();
 }
 
 }  // namespace

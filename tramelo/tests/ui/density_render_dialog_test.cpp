@@ -66,7 +66,7 @@ private slots:
     void startsWithTheSceneNameAndAPreview()
     {
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Vykreslení ve vysoké kvalitě"));
-        QCOMPARE(dialog->FileEdit->text(), QStringLiteral("trojuhelnik.png"));
+        QCOMPARE(dialog->FileEdit->text(), QStringLiteral("/tmp/trojuhelnik.png"));
         QCOMPARE(dialog->CancelButton->text(), QStringLiteral("Přerušit"));
         QVERIFY(!dialog->CancelButton->isEnabled());
         dialog->RefreshPreview();
