@@ -331,20 +331,44 @@ TDensityBuffer AccumulateDensity(const TScene& original, const TDensitySettings&
         TWalkCounters& mine = counters[std::size_t(w)];
         std::vector<TDensityBuffer::Spill>& mySpills = spills[std::size_t(w)];
         std::uint64_t plotted = 0;
+        // The walk jumps all over a buffer far larger than the caches, so
+        // each hit waits for memory. Hits queue here a few steps behind the
+        // walk, their buckets prefetched meanwhile; the queue keeps their
+        // order, so the sums come out exactly as without it.
+        constexpr unsigned kQueue = 16;
+        struct Pending {
+            std::uint64_t Index;
+            const TWalkMap* Map;
+        };
+        Pending queue[kQueue];
+        unsigned queued = 0, head = 0;
+        auto add = [&](const Pending& hit) {
+            Bucket& b = data[hit.Index];
+            b.Red += hit.Map->Red;
+            b.Green += hit.Map->Green;
+            b.Blue += hit.Map->Blue;
+            if (++b.Count == kSpillCount) {
+                mySpills.push_back({hit.Index, b});
+                b = Bucket{0, 0, 0, 0};
+            }
+        };
         auto plot = [&](double x, double y, const TWalkMap& m) {
             const double fx = x * view.ScaleX + view.OffsetX;
             const double fy = y * view.ScaleY + view.OffsetY;
             if (!(fx >= 0 && fx < width && fy >= 0 && fy < height)) return;
             const std::uint64_t index = std::uint64_t(fy) * rowLength + std::uint32_t(fx);
-            Bucket& b = data[index];
-            b.Red += m.Red;
-            b.Green += m.Green;
-            b.Blue += m.Blue;
-            if (++b.Count == kSpillCount) {
-                mySpills.push_back({index, b});
-                b = Bucket{0, 0, 0, 0};
-            }
+            __builtin_prefetch(data + index, 1);
+            Pending& slot = queue[head++ % kQueue];
+            if (queued == kQueue)
+                add(slot);
+            else
+                ++queued;
+            slot = {index, &m};
             ++plotted;
+        };
+        auto flush = [&] {
+            for (unsigned i = kQueue - queued; i < kQueue; ++i) add(queue[(head + i) % kQueue]);
+            queued = 0;
         };
         for (;;) {
             if (progress && progress->Cancel.load(std::memory_order_relaxed)) break;
@@ -354,6 +378,7 @@ TDensityBuffer AccumulateDensity(const TScene& original, const TDensitySettings&
             const std::uint64_t points = std::min(kDensityChunkPoints, settings.Points - first);
             TChunkRandom random(settings.Seed, chunk);
             WalkWith(choice, settings, random, points, mine, plot);
+            flush();
             if (progress) progress->Done.fetch_add(points, std::memory_order_relaxed);
         }
         mine.Plotted = plotted;
