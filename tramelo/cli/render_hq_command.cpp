@@ -1,6 +1,6 @@
 // tramelo-cli render-hq IN.trm OUT.png --size WxH --points N [--supersample S] [--gamma G]
 //     [--brightness B] [--background white|black|transparent] [--seed N] [--threads T]
-//     [--output-view] [--method 0..6] [--16bit]
+//     [--output-view [--zoom Z] [--pan X Y]] [--method 0..6] [--16bit]
 // The high-quality density picture of the document, written as PNG.
 #include <unistd.h>
 
@@ -26,7 +26,8 @@ namespace {
 
 const char* const kUsage =
     "IN.trm OUT.png --size WxH --points N [--supersample S] [--gamma G] [--brightness B] "
-    "[--background white|black|transparent] [--seed N] [--threads T] [--output-view] [--method 0..6] [--16bit]";
+    "[--background white|black|transparent] [--seed N] [--threads T] [--output-view [--zoom Z] [--pan X Y]] "
+    "[--method 0..6] [--16bit]";
 
 int Usage(const std::string& problem)
 {
@@ -81,7 +82,8 @@ int RunRenderHq(const Args& args)
     settings.Points = 0;
     settings.Supersample = 1;
     int method = -1;
-    bool haveSize = false, havePoints = false;
+    bool haveSize = false, havePoints = false, haveView = false;
+    double zoom = 1, panX = 0, panY = 0;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const std::string* v = i + 1 < args.size() ? &args[i + 1] : nullptr;
@@ -110,6 +112,13 @@ int RunRenderHq(const Args& args)
             ok = v && ParseWhole(*v, settings.Threads) && settings.Threads >= 1;
         } else if (a == "--method") {
             ok = v && ParseWhole(*v, method) && method >= 0 && method <= 6;
+        } else if (a == "--zoom") {
+            ok = v && ParseReal(*v, zoom) && zoom > 0;
+            haveView = true;
+        } else if (a == "--pan") {
+            ok = v && i + 2 < args.size() && ParseReal(*v, panX) && ParseReal(args[i + 2], panY);
+            haveView = true;
+            ++i;
         } else if (a == "--output-view") {
             settings.OutputView = true;
             takesValue = false;
@@ -128,9 +137,14 @@ int RunRenderHq(const Args& args)
     if (paths.size() != 2) return Usage("");
     if (!haveSize) return Usage("--size is needed");
     if (!havePoints) return Usage("--points is needed");
+    if (haveView && !settings.OutputView) return Usage("--zoom and --pan need --output-view");
 
     TScene scene;
     if (method >= 0) scene.Settings.ProbabilityMethod = static_cast<std::uint8_t>(method);
+    // The document keeps no view: the output window's start view unless given.
+    scene.OutputZoom = static_cast<float>(zoom);
+    scene.OutputPanX = static_cast<float>(panX);
+    scene.OutputPanY = static_cast<float>(panY);
     const TDocumentReadResult read = ReadDocumentFile(paths[0], scene);
     for (const std::string& m : read.Messages) std::fprintf(stderr, "%s\n", m.c_str());
     if (!read.Opened) return 1;

@@ -42,6 +42,30 @@ TEST_F(RenderHqCommand, WritesThePictureWithItsParameters)
     EXPECT_EQ(ReadFileBytes(again), ReadFileBytes(out));
 }
 
+TEST_F(RenderHqCommand, TheOutputWindowsViewWithItsZoomAndShift)
+{
+    // The fern stands from world y 500 (its foot) up to -500, halved and moved
+    // 200 up in the output window, whose picture is here shrunk four times.
+    const std::string out = (dir / "view.png").string();
+    const TCliRun run = RunCli("render-hq", kFern + " " + out +
+                                                " --size 512x384 --points 300000 --supersample 1 --output-view "
+                                                "--zoom 0.5 --pan 0 -200");
+    ASSERT_EQ(run.Code, 0) << run.Err;
+    const TReadPng png = ReadPngFile(out);
+    ASSERT_TRUE(png.Ok);
+    // Rows of the fern reach from world y -500 to 500: pixels (y * 0.5 - 200 + 768.5) / 4.
+    int top = -1, bottom = -1;
+    for (int y = 0; y < 384; ++y)
+        for (int x = 0; x < 512; ++x)
+            if (png.Rows[y][x * 3] < 250) {  // red: the fern's greens have none
+                if (top < 0) top = y;
+                bottom = y;
+            }
+    EXPECT_NEAR(top, (-500 * 0.5 - 200 + 768.5) / 4, 3);
+    EXPECT_NEAR(bottom, (500 * 0.5 - 200 + 768.5) / 4, 3);
+    EXPECT_NE(png.Text.at("Description").find("view=output"), std::string::npos);
+}
+
 TEST_F(RenderHqCommand, RefusesBadInputWithAClearMessage)
 {
     TScene empty;
@@ -67,6 +91,7 @@ TEST_F(RenderHqCommand, RefusesBadInputWithAClearMessage)
         {kFern + " " + out + " --size 10 --points 10", 1, "bad value for --size"},
         {kFern + " " + out + " --size 10x10 --points 10 --background grey", 1, "bad value for --background"},
         {kFern + " " + out + " --size 10x10 --points 10 --threads 0", 1, "bad value for --threads"},
+        {kFern + " " + out + " --size 10x10 --points 10 --zoom 2", 1, "--zoom and --pan need --output-view"},
     };
     for (const Case& c : cases) {
         const TCliRun run = RunCli("render-hq", c.args);

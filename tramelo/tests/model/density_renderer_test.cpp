@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,36 @@ TEST(DensityRenderer, SierpinskisMiddleTriangleStaysEmpty)
     EXPECT_GT(cornerBuckets, 300);
     // The upper right half of the square is empty too.
     EXPECT_EQ(buffer.Totals(1024 + 200, 768 + 200).Count, 0u);
+}
+
+TEST(DensityRenderer, TheOutputWindowsViewIsScaledAndTheTransformationApplied)
+{
+    // One map: every walk settles on its fixed point (20, 20) at once.
+    TScene scene = SceneOf({{0.5f, 0, 0, 0.5f, 10, 10}});
+    scene.OutputZoom = 2;
+    scene.OutputPanX = 10;
+    scene.OutputPanY = -20;
+    TDensitySettings s;
+    s.Width = 1024;  // half the output window's picture
+    s.Height = 768;
+    s.Supersample = 1;
+    s.Points = 100000;
+    s.OutputView = true;
+    TOutputTransformControls controls;
+    controls.TypTransformaci = 12;  // z -> z^2
+    controls.PovolitTransformace = 0;
+    controls.TrackBar3 = 40;  // K1 = 1
+    s.Transform = ParamsFromControls(controls);
+    for (bool transform : {false, true}) {
+        s.TransformEnabled = transform;
+        const TTransformedPoint p = transform ? Trans(s.Transform, 20, 20) : TTransformedPoint{20, 20};
+        const int bx = int(std::floor((p.X * 2.0 + 10 + 1024.5) * 0.5));
+        const int by = int(std::floor((p.Y * 2.0 - 20 + 768.5) * 0.5));
+        ASSERT_TRUE(bx >= 0 && bx < 1024 && by >= 0 && by < 768) << bx << "," << by;
+        TDensityResult result;
+        const TDensityBuffer buffer = AccumulateDensity(scene, s, result);
+        EXPECT_EQ(buffer.Totals(bx, by).Count, s.Points) << (transform ? "transformed" : "plain");
+    }
 }
 
 TEST(DensityRenderer, TheFittedViewFillsThePictureUpToItsMargin)
