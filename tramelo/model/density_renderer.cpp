@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <new>
 #include <thread>
 
 #include "model/chunk_random.h"
@@ -324,6 +325,7 @@ TDensityBuffer AccumulateDensity(const TScene& original, const TDensitySettings&
     const double width = buffer.BucketWidth, height = buffer.BucketHeight;
     const std::uint64_t rowLength = std::uint64_t(buffer.BucketWidth);
 
+    std::atomic<bool> outOfMemory{false};
     auto work = [&](int w) {
         std::vector<Bucket>& buckets_ = buffer.Workers[std::size_t(w)];
         buckets_.assign(buckets, Bucket{0, 0, 0, 0});
@@ -372,6 +374,7 @@ TDensityBuffer AccumulateDensity(const TScene& original, const TDensitySettings&
         };
         for (;;) {
             if (progress && progress->Cancel.load(std::memory_order_relaxed)) break;
+            if (outOfMemory.load(std::memory_order_relaxed)) break;
             const std::uint64_t chunk = nextChunk.fetch_add(1, std::memory_order_relaxed);
             if (chunk >= chunks) break;
             const std::uint64_t first = chunk * kDensityChunkPoints;
@@ -383,10 +386,23 @@ TDensityBuffer AccumulateDensity(const TScene& original, const TDensitySettings&
         }
         mine.Plotted = plotted;
     };
+    // The memory check counts on the machine's total; another program may
+    // hold more of it than that leaves, and a thread must not die of it.
+    auto guardedWork = [&](int w) {
+        try {
+            work(w);
+        } catch (const std::bad_alloc&) {
+            outOfMemory = true;
+        }
+    };
     std::vector<std::thread> threads;
-    for (int w = 1; w < workers; ++w) threads.emplace_back(work, w);
-    work(0);
+    for (int w = 1; w < workers; ++w) threads.emplace_back(guardedWork, w);
+    guardedWork(0);
     for (std::thread& t : threads) t.join();
+    if (outOfMemory) {
+        result.Error = kDensityOutOfMemory;
+        return TDensityBuffer{};
+    }
 
     for (int w = 0; w < workers; ++w) {
         result.Restarts += counters[std::size_t(w)].Restarts;
@@ -483,7 +499,11 @@ TDensityResult RenderDensity(const TScene& scene, const TDensitySettings& settin
     if (!result.Error.empty()) return result;
     TDensityBuffer buffer = AccumulateDensity(scene, settings, result, progress);
     if (!result.Error.empty() || result.Cancelled) return result;
-    result.Image = ToneMapDensity(buffer, settings);
+    try {
+        result.Image = ToneMapDensity(buffer, settings);
+    } catch (const std::bad_alloc&) {
+        result.Error = kDensityOutOfMemory;
+    }
     return result;
 }
 

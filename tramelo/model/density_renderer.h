@@ -24,6 +24,8 @@ constexpr int kDensityRunIn = 20;
 // A walk whose point leaves this range (or stops being finite) is restarted.
 constexpr double kDensityWalkLimit = 1e15;
 
+inline constexpr const char* kDensityOutOfMemory = "Pro obrázek není dost volné paměti!";
+
 enum class TDensityBackground { White, Black, Transparent };
 
 struct TDensitySettings {

@@ -275,11 +275,15 @@ bool TDensityRenderDialog::StartRender()
     const std::string name = std::filesystem::path(scene_.DocumentFileName).stem().string();
     // The walkers get their own copy: the person may edit on while they run.
     worker_ = std::thread([this, scene = scene_, name] {
-        result_ = RenderDensity(scene, running_, &progress_);
-        if (result_.Error.empty() && !result_.Cancelled) {
-            const TWriteResult written =
-                WritePngFile(target_, result_.Image, DensityPngText(name, running_, result_));
-            if (!written.ok) writeError_ = written.error;
+        try {
+            result_ = RenderDensity(scene, running_, &progress_);
+            if (result_.Error.empty() && !result_.Cancelled) {
+                const TWriteResult written =
+                    WritePngFile(target_, result_.Image, DensityPngText(name, running_, result_));
+                if (!written.ok) writeError_ = written.error;
+            }
+        } catch (const std::exception& e) {
+            writeError_ = e.what();  // shown like any failure of a command
         }
         result_.Image = TDensityImage{};  // free the picture before the window hears of it
         done_ = true;
