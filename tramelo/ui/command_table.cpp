@@ -6,6 +6,7 @@
 #include <QSet>
 #include <algorithm>
 
+#include "ui/density_render_dialog.h"
 #include "ui/edit_form.h"
 #include "ui/frm_aboutt.h"
 #include "ui/frm_checkk.h"
@@ -182,6 +183,9 @@ std::vector<TMenuCommand> MainCommands(TMainForm& f)
          [&f] { f.RunViewCommand(TViewCommand::Redraw); }},
         {{ifs}, "InformaceOEditaciIFS1", "Informace o editaci IFS", none, {}, plain,
          [&f] { f.ShowHelpPage(QStringLiteral("Změna pohledu na výsledný IFS fraktál")); }},
+        {{ifs}, "VykreslitVeVysokeKvalite1", "Vykreslit ve vysoké kvalitě…", none,
+         QStringLiteral("Vykreslení atraktoru ve vysoké kvalitě do souboru PNG"), plain,
+         [&f] { ShowDensityRenderDialog(f); }},
 
         {{vystupni}, "Magnet1", "&Magnet", none, {}, plain, transform(0)},
         {{vystupni}, "LinearniZuzeni1", "&Lineární zůžení", none, {}, plain, transform(1)},

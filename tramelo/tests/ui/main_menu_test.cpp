@@ -215,6 +215,8 @@ const std::vector<TMenuRow>& MenuTable()
         {"&IFS", "&Vycentrování", QKeySequence(Qt::Key_5), "View: zoom 1 pan 4 6"},
         {"&IFS", "Přek&reslení IFS", QKeySequence(Qt::Key_Space), ""},
         {"&IFS", "Informace o editaci IFS", none, "Help: Změna pohledu na výsledný IFS fraktál"},
+        {"&IFS", "Vykreslit ve vysoké kvalitě…", none, "Error: Žádná transformace není zadána!",
+         "Modal: TDensityRenderDialog"},
         {"&Výstupní transformace", "&Magnet", none, "Modal: TFrmTr1 0 on"},
         {"&Výstupní transformace", "&Lineární zůžení", none, "Modal: TFrmTr1 1 on"},
         {"&Výstupní transformace", "&Sinusové zůžení", none, "Modal: TFrmTr1 2 on"},

@@ -1,0 +1,26 @@
+#pragma once
+// The high-quality picture as a PNG file (8 or 16 bits per channel, RGB or
+// RGBA) with its scene's name and the render's parameters in text chunks.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "files/atomic_file.h"
+#include "model/density_renderer.h"
+
+namespace tramelo {
+
+// Key and text of one text chunk; the texts are UTF-8.
+using TPngText = std::vector<std::pair<std::string, std::string>>;
+
+// The encoded file; empty with `error` set when libpng refused.
+std::string PngBytes(const TDensityImage& image, const TPngText& text, std::string* error = nullptr);
+// Writes through a temporary file; a failure is reported, the old file kept.
+TWriteResult WritePngFile(const std::string& path, const TDensityImage& image, const TPngText& text);
+
+// The chunks a render writes: "Title" (the scene's name), "Software" and
+// "Description" with every parameter that shaped the picture.
+TPngText DensityPngText(const std::string& sceneName, const TDensitySettings& settings,
+                        const TDensityResult& result);
+
+}  // namespace tramelo

@@ -1,0 +1,510 @@
+#include "model/density_renderer.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <new>
+#include <thread>
+
+#include "model/chunk_random.h"
+#include "model/float_fault.h"
+#include "model/probabilities.h"
+
+namespace tramelo {
+
+namespace {
+
+using Bucket = TDensityBuffer::Bucket;
+
+// A bucket is emptied into the spill list when its count reaches this, so
+// that its colour sums (at most 255 per hit) never overflow 32 bits.
+constexpr std::uint32_t kSpillCount = 1u << 24;
+// Points of the short walk that finds the attractor's bounds.
+constexpr std::uint64_t kBoundsPoints = 1u << 16;
+// Share of each side of the picture left free around the fitted attractor.
+constexpr double kFitMargin = 0.05;
+// The output window's picture and where its world origin lies.
+constexpr double kOutputWidth = 2048, kOutputHeight = 1536, kOutputOriginX = 1024, kOutputOriginY = 768;
+
+struct TWalkMap {
+    double A11, A12, A21, A22, TX, TY;
+    std::uint32_t Red, Green, Blue;
+};
+
+// Walker's alias method: one 64-bit random number picks a map in constant
+// time whatever the number of maps. Integer thresholds keep the choice exact.
+struct TMapChoice {
+    std::vector<TWalkMap> Maps;
+    std::vector<std::uint32_t> Threshold;
+    std::vector<std::uint32_t> Alias;
+
+    const TWalkMap& Pick(std::uint64_t u) const
+    {
+        const std::uint32_t column = std::uint32_t(((u >> 32) * Maps.size()) >> 32);
+        const std::uint32_t k = std::uint32_t(u) < Threshold[column] ? column : Alias[column];
+        return Maps[k];
+    }
+};
+
+// World coordinates to bucket coordinates.
+struct TBucketView {
+    double ScaleX = 1, OffsetX = 0, ScaleY = 1, OffsetY = 0;
+};
+
+struct TWalkCounters {
+    std::uint64_t Restarts = 0, Plotted = 0, Dropped = 0;
+};
+
+std::uint64_t BucketCount(const TDensitySettings& s)
+{
+    return std::uint64_t(s.Width) * s.Supersample * std::uint64_t(s.Height) * s.Supersample;
+}
+
+std::uint64_t ImageBytes(const TDensitySettings& s)
+{
+    const int channels = s.Background == TDensityBackground::Transparent ? 4 : 3;
+    return std::uint64_t(s.Width) * s.Height * channels * (s.SixteenBit ? 2 : 1);
+}
+
+int RequestedThreads(const TDensitySettings& s)
+{
+    if (s.Threads > 0) return s.Threads;
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// The chances the output window's walk gives each slot: the running sum of
+// slots 2..k first exceeding a uniform r picks slot k, the last slot taking
+// whatever the others leave over.
+TMapChoice BuildMapChoice(const TScene& scene, TDensityBackground background)
+{
+    TMapChoice choice;
+    const int last = std::min<int>(scene.EntityCount, kMaxSlots);
+    std::vector<double> chance;
+    double before = 0;
+    for (int k = 2; k <= last; ++k) {
+        const TEntity& e = scene.Entities[k];
+        const double upTo = k == last ? 1.0 : std::min(1.0, before + std::max(0.0, double(e.Probability)));
+        const double p = upTo - before;
+        before = upTo;
+        if (p <= 0) continue;
+        std::uint32_t red = e.Color & 0xFF, green = (e.Color >> 8) & 0xFF, blue = (e.Color >> 16) & 0xFF;
+        // Black is every map's start colour; on a black background it would
+        // hide the whole attractor, so it shows as white there.
+        if (background == TDensityBackground::Black && e.Color == 0) red = green = blue = 255;
+        choice.Maps.push_back({e.A11, e.A12, e.A21, e.A22, e.TX, e.TY, red, green, blue});
+        chance.push_back(p);
+    }
+    const std::size_t n = choice.Maps.size();
+    choice.Threshold.assign(n, 0xFFFFFFFFu);
+    choice.Alias.resize(n);
+    std::vector<double> scaled(n);
+    std::vector<std::size_t> small, large;
+    for (std::size_t i = 0; i < n; ++i) {
+        choice.Alias[std::uint32_t(i)] = std::uint32_t(i);
+        scaled[i] = chance[i] * double(n);
+        (scaled[i] < 1.0 ? small : large).push_back(i);
+    }
+    while (!small.empty() && !large.empty()) {
+        const std::size_t s = small.back(), l = large.back();
+        small.pop_back();
+        large.pop_back();
+        choice.Threshold[s] = std::uint32_t(std::clamp(std::floor(scaled[s] * 4294967296.0), 0.0, 4294967295.0));
+        choice.Alias[s] = std::uint32_t(l);
+        scaled[l] = (scaled[l] + scaled[s]) - 1.0;
+        (scaled[l] < 1.0 ? small : large).push_back(l);
+    }
+    return choice;
+}
+
+inline bool Escaped(double x, double y)
+{
+    return !(std::fabs(x) <= kDensityWalkLimit && std::fabs(y) <= kDensityWalkLimit);
+}
+
+// One walk of `points` positions after the run-in. `plot` receives each
+// position (through the output transformation when it is on) with its map.
+template <bool Transform, typename Plot>
+void Walk(const TMapChoice& choice, const TDensitySettings& settings, TChunkRandom& random, std::uint64_t points,
+          TWalkCounters& counters, Plot&& plot)
+{
+    double x = 0, y = 0;
+    int runIn = kDensityRunIn;
+    while (points > 0) {
+        const TWalkMap& m = choice.Pick(random.Next());
+        const double nx = m.A11 * x + m.A12 * y + m.TX;
+        const double ny = m.A21 * x + m.A22 * y + m.TY;
+        x = nx;
+        y = ny;
+        if (Escaped(x, y)) {
+            // The escaped position takes its place in the count, so even a
+            // walk that can never settle comes to an end.
+            ++counters.Restarts;
+            --points;
+            x = y = 0;
+            runIn = kDensityRunIn;
+            continue;
+        }
+        if (runIn > 0) {
+            --runIn;
+            continue;
+        }
+        --points;
+        if constexpr (Transform) {
+            TTransformedPoint t{};
+            try {
+                t = Trans(settings.Transform, float(x), float(y));
+            } catch (const FloatFault&) {
+                ++counters.Dropped;
+                continue;
+            }
+            plot(double(t.X), double(t.Y), m);
+        } else {
+            plot(x, y, m);
+        }
+    }
+}
+
+template <typename Plot>
+void WalkWith(const TMapChoice& choice, const TDensitySettings& settings, TChunkRandom& random, std::uint64_t points,
+              TWalkCounters& counters, Plot&& plot)
+{
+    if (settings.TransformEnabled)
+        Walk<true>(choice, settings, random, points, counters, plot);
+    else
+        Walk<false>(choice, settings, random, points, counters, plot);
+}
+
+TBucketView FindView(const TMapChoice& choice, const TScene& scene, const TDensitySettings& settings)
+{
+    const double ss = settings.Supersample;
+    TBucketView view;
+    if (settings.OutputView) {
+        // The output window's picture scaled to fit ours, centred.
+        const double s = std::min(settings.Width / kOutputWidth, settings.Height / kOutputHeight);
+        const double left = (settings.Width - kOutputWidth * s) / 2, top = (settings.Height - kOutputHeight * s) / 2;
+        const double zoom = scene.OutputZoom;
+        // Pixel px of the output window covers [px, px + 1) around round(world).
+        view.ScaleX = zoom * s * ss;
+        view.OffsetX = (left + (double(scene.OutputPanX) + kOutputOriginX + 0.5) * s) * ss;
+        view.ScaleY = zoom * s * ss;
+        view.OffsetY = (top + (double(scene.OutputPanY) + kOutputOriginY + 0.5) * s) * ss;
+        return view;
+    }
+    // A short walk of its own stream finds the bounds.
+    double minX = HUGE_VAL, maxX = -HUGE_VAL, minY = HUGE_VAL, maxY = -HUGE_VAL;
+    TChunkRandom random(settings.Seed, ~std::uint64_t{0});
+    TWalkCounters ignored;
+    WalkWith(choice, settings, random, kBoundsPoints, ignored, [&](double x, double y, const TWalkMap&) {
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    });
+    if (!(minX <= maxX)) minX = maxX = minY = maxY = 0;
+    const double usableW = settings.Width * (1 - 2 * kFitMargin), usableH = settings.Height * (1 - 2 * kFitMargin);
+    const double spanX = maxX - minX, spanY = maxY - minY;
+    double scale = std::min(spanX > 0 ? usableW / spanX : HUGE_VAL, spanY > 0 ? usableH / spanY : HUGE_VAL);
+    if (scale == HUGE_VAL) scale = 1;  // a single point: any scale shows it
+    const double cx = (minX + maxX) / 2, cy = (minY + maxY) / 2;
+    view.ScaleX = view.ScaleY = scale * ss;
+    view.OffsetX = (settings.Width / 2.0 - cx * scale) * ss;
+    view.OffsetY = (settings.Height / 2.0 - cy * scale) * ss;
+    return view;
+}
+
+std::string Megabytes(std::uint64_t bytes)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%llu MB", static_cast<unsigned long long>((bytes + (1u << 20) - 1) >> 20));
+    return text;
+}
+
+// Runs fn(first, last) over [0, count) split into `parts` contiguous ranges.
+template <typename Fn>
+void InParallel(int parts, std::uint64_t count, Fn&& fn)
+{
+    parts = int(std::max<std::uint64_t>(1, std::min<std::uint64_t>(std::uint64_t(parts), count)));
+    std::vector<std::thread> threads;
+    for (int p = 1; p < parts; ++p)
+        threads.emplace_back([&, p] { fn(count * p / parts, count * (p + 1) / parts); });
+    fn(0, count / parts);
+    for (std::thread& t : threads) t.join();
+}
+
+}  // namespace
+
+TDensityTotals TDensityBuffer::Totals(std::uint64_t index) const
+{
+    TDensityTotals t;
+    for (const std::vector<Bucket>& w : Workers) {
+        const Bucket& b = w[index];
+        t.Count += b.Count;
+        t.Red += b.Red;
+        t.Green += b.Green;
+        t.Blue += b.Blue;
+    }
+    if (!Spills.empty()) {
+        auto it = std::lower_bound(Spills.begin(), Spills.end(), index,
+                                   [](const Spill& s, std::uint64_t i) { return s.Index < i; });
+        for (; it != Spills.end() && it->Index == index; ++it) {
+            t.Count += it->Sums.Count;
+            t.Red += it->Sums.Red;
+            t.Green += it->Sums.Green;
+            t.Blue += it->Sums.Blue;
+        }
+    }
+    return t;
+}
+
+std::uint64_t DensityMemoryLimit()
+{
+    const long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGE_SIZE);
+    if (pages <= 0 || pageSize <= 0) return std::uint64_t{1} << 30;
+    return std::uint64_t(pages) * std::uint64_t(pageSize) / 4;
+}
+
+std::uint64_t DensityMemoryNeeded(const TDensitySettings& settings, int workers)
+{
+    // The picture is held twice at most: as pixels and as the encoded file.
+    return std::uint64_t(workers) * BucketCount(settings) * sizeof(Bucket) + 2 * ImageBytes(settings);
+}
+
+int DensityWorkerCount(const TDensitySettings& settings, std::uint64_t limit)
+{
+    const std::uint64_t chunks = (settings.Points + kDensityChunkPoints - 1) / kDensityChunkPoints;
+    int workers = int(std::min<std::uint64_t>(std::uint64_t(RequestedThreads(settings)), std::max<std::uint64_t>(1, chunks)));
+    while (workers > 0 && DensityMemoryNeeded(settings, workers) > limit) --workers;
+    return workers;
+}
+
+std::string CheckDensitySettings(const TScene& scene, const TDensitySettings& s, std::uint64_t limit)
+{
+    if (s.Width < 1 || s.Height < 1 || s.Width > kDensityMaxSide || s.Height > kDensityMaxSide)
+        return "Rozměry obrázku musí být od 1 do 16384 bodů!";
+    if (s.Points < 1 || s.Points > kDensityMaxPoints) return "Počet bodů musí být od 1 do 1000000000000!";
+    if (s.Supersample < 1 || s.Supersample > kDensityMaxSupersample) return "Převzorkování musí být od 1 do 4!";
+    if (!(s.Brightness > 0) || !std::isfinite(s.Brightness)) return "Jas musí být kladné číslo!";
+    if (!(s.Gamma > 0) || !std::isfinite(s.Gamma)) return "Gama musí být kladné číslo!";
+    if (s.Threads < 0) return "Počet vláken nesmí být záporný!";
+    if (scene.EntityCount < 2) return "Žádná transformace není zadána!";
+    if (DensityWorkerCount(s, limit) == 0)
+        return "Obrázek by potřeboval " + Megabytes(DensityMemoryNeeded(s, 1)) +
+               " paměti, víc než čtvrtinu paměti počítače (" + Megabytes(limit) +
+               ")! Zmenšete rozměry obrázku nebo převzorkování.";
+    return {};
+}
+
+TDensityBuffer AccumulateDensity(const TScene& original, const TDensitySettings& settings, TDensityResult& result,
+                                 TDensityProgress* progress)
+{
+    TDensityBuffer buffer;
+    TScene scene = original;  // the caller's scene may go on changing meanwhile
+    try {
+        RecomputeProbabilities(scene);
+        NormaliseProbabilities(scene);
+    } catch (const FloatFault& fault) {
+        result.Error = fault.what();
+        return buffer;
+    }
+    const TMapChoice choice = BuildMapChoice(scene, settings.Background);
+    const TBucketView view = FindView(choice, scene, settings);
+
+    const int workers = std::max(1, DensityWorkerCount(settings));
+    result.Workers = workers;
+    buffer.BucketWidth = settings.Width * settings.Supersample;
+    buffer.BucketHeight = settings.Height * settings.Supersample;
+    const std::uint64_t buckets = BucketCount(settings);
+    buffer.Workers.resize(std::size_t(workers));
+
+    const std::uint64_t chunks = (settings.Points + kDensityChunkPoints - 1) / kDensityChunkPoints;
+    std::atomic<std::uint64_t> nextChunk{0};
+    std::vector<TWalkCounters> counters(static_cast<std::size_t>(workers));
+    std::vector<std::vector<TDensityBuffer::Spill>> spills(static_cast<std::size_t>(workers));
+    const double width = buffer.BucketWidth, height = buffer.BucketHeight;
+    const std::uint64_t rowLength = std::uint64_t(buffer.BucketWidth);
+
+    std::atomic<bool> outOfMemory{false};
+    auto work = [&](int w) {
+        std::vector<Bucket>& buckets_ = buffer.Workers[std::size_t(w)];
+        buckets_.assign(buckets, Bucket{0, 0, 0, 0});
+        Bucket* const data = buckets_.data();
+        TWalkCounters& mine = counters[std::size_t(w)];
+        std::vector<TDensityBuffer::Spill>& mySpills = spills[std::size_t(w)];
+        std::uint64_t plotted = 0;
+        // The walk jumps all over a buffer far larger than the caches, so
+        // each hit waits for memory. Hits queue here a few steps behind the
+        // walk, their buckets prefetched meanwhile; the queue keeps their
+        // order, so the sums come out exactly as without it.
+        constexpr unsigned kQueue = 16;
+        struct Pending {
+            std::uint64_t Index;
+            const TWalkMap* Map;
+        };
+        Pending queue[kQueue];
+        unsigned queued = 0, head = 0;
+        auto add = [&](const Pending& hit) {
+            Bucket& b = data[hit.Index];
+            b.Red += hit.Map->Red;
+            b.Green += hit.Map->Green;
+            b.Blue += hit.Map->Blue;
+            if (++b.Count == kSpillCount) {
+                mySpills.push_back({hit.Index, b});
+                b = Bucket{0, 0, 0, 0};
+            }
+        };
+        auto plot = [&](double x, double y, const TWalkMap& m) {
+            const double fx = x * view.ScaleX + view.OffsetX;
+            const double fy = y * view.ScaleY + view.OffsetY;
+            if (!(fx >= 0 && fx < width && fy >= 0 && fy < height)) return;
+            const std::uint64_t index = std::uint64_t(fy) * rowLength + std::uint32_t(fx);
+            __builtin_prefetch(data + index, 1);
+            Pending& slot = queue[head++ % kQueue];
+            if (queued == kQueue)
+                add(slot);
+            else
+                ++queued;
+            slot = {index, &m};
+            ++plotted;
+        };
+        auto flush = [&] {
+            for (unsigned i = kQueue - queued; i < kQueue; ++i) add(queue[(head + i) % kQueue]);
+            queued = 0;
+        };
+        for (;;) {
+            if (progress && progress->Cancel.load(std::memory_order_relaxed)) break;
+            if (outOfMemory.load(std::memory_order_relaxed)) break;
+            const std::uint64_t chunk = nextChunk.fetch_add(1, std::memory_order_relaxed);
+            if (chunk >= chunks) break;
+            const std::uint64_t first = chunk * kDensityChunkPoints;
+            const std::uint64_t points = std::min(kDensityChunkPoints, settings.Points - first);
+            TChunkRandom random(settings.Seed, chunk);
+            WalkWith(choice, settings, random, points, mine, plot);
+            flush();
+            if (progress) progress->Done.fetch_add(points, std::memory_order_relaxed);
+        }
+        mine.Plotted = plotted;
+    };
+    // The memory check counts on the machine's total; another program may
+    // hold more of it than that leaves, and a thread must not die of it.
+    auto guardedWork = [&](int w) {
+        try {
+            work(w);
+        } catch (const std::bad_alloc&) {
+            outOfMemory = true;
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int w = 1; w < workers; ++w) threads.emplace_back(guardedWork, w);
+    guardedWork(0);
+    for (std::thread& t : threads) t.join();
+    if (outOfMemory) {
+        result.Error = kDensityOutOfMemory;
+        return TDensityBuffer{};
+    }
+
+    for (int w = 0; w < workers; ++w) {
+        result.Restarts += counters[std::size_t(w)].Restarts;
+        result.Plotted += counters[std::size_t(w)].Plotted;
+        result.Dropped += counters[std::size_t(w)].Dropped;
+        buffer.Spills.insert(buffer.Spills.end(), spills[std::size_t(w)].begin(), spills[std::size_t(w)].end());
+    }
+    std::sort(buffer.Spills.begin(), buffer.Spills.end(),
+              [](const TDensityBuffer::Spill& a, const TDensityBuffer::Spill& b) { return a.Index < b.Index; });
+    if (progress && progress->Cancel.load()) result.Cancelled = true;
+    return buffer;
+}
+
+TDensityImage ToneMapDensity(const TDensityBuffer& buffer, const TDensitySettings& settings)
+{
+    TDensityImage image;
+    image.Width = settings.Width;
+    image.Height = settings.Height;
+    image.Channels = settings.Background == TDensityBackground::Transparent ? 4 : 3;
+    image.SixteenBit = settings.SixteenBit;
+    image.Bytes.assign(image.RowBytes() * std::size_t(image.Height), 0);
+    const int ss = settings.Supersample;
+    const int threads = RequestedThreads(settings);
+    const std::uint64_t buckets = std::uint64_t(buffer.BucketWidth) * std::uint64_t(buffer.BucketHeight);
+
+    // The densest bucket sets the scale, so the picture keeps its look
+    // whatever the number of points.
+    std::vector<std::uint64_t> partMax(std::size_t(threads), 0);
+    std::atomic<int> part{0};
+    InParallel(threads, buckets, [&](std::uint64_t first, std::uint64_t last) {
+        std::uint64_t m = 0;
+        for (std::uint64_t i = first; i < last; ++i) m = std::max(m, buffer.Totals(i).Count);
+        partMax[std::size_t(part.fetch_add(1))] = m;
+    });
+    const std::uint64_t maxCount = *std::max_element(partMax.begin(), partMax.end());
+    const double logMax = std::log1p(double(maxCount));
+    const double exponent = 1.0 / settings.Gamma;
+    auto coverage = [&](std::uint64_t count) {
+        if (count == 0) return 0.0;
+        const double v = std::min(1.0, settings.Brightness * std::log1p(double(count)) / logMax);
+        return std::pow(v, exponent);
+    };
+    // Most buckets hold few hits: their coverage comes from a table.
+    std::vector<double> table(4096);
+    for (std::size_t c = 0; c < table.size(); ++c) table[c] = maxCount ? coverage(c) : 0.0;
+
+    const double full = settings.SixteenBit ? 65535.0 : 255.0;
+    const double perPixel = double(ss) * ss;
+    const double background = settings.Background == TDensityBackground::White ? 1.0 : 0.0;
+    InParallel(threads, std::uint64_t(image.Height), [&](std::uint64_t firstRow, std::uint64_t lastRow) {
+        for (std::uint64_t py = firstRow; py < lastRow; ++py) {
+            std::uint8_t* out = image.Bytes.data() + py * image.RowBytes();
+            for (int px = 0; px < image.Width; ++px) {
+                double alpha = 0, red = 0, green = 0, blue = 0;  // premultiplied
+                for (int sy = 0; sy < ss; ++sy) {
+                    for (int sx = 0; sx < ss; ++sx) {
+                        const TDensityTotals t = buffer.Totals(px * ss + sx, int(py) * ss + sy);
+                        if (t.Count == 0) continue;
+                        const double a = t.Count < table.size() ? table[t.Count] : coverage(t.Count);
+                        const double perHit = a / (255.0 * double(t.Count));
+                        alpha += a;
+                        red += double(t.Red) * perHit;
+                        green += double(t.Green) * perHit;
+                        blue += double(t.Blue) * perHit;
+                    }
+                }
+                alpha /= perPixel;
+                double channel[4] = {red / perPixel, green / perPixel, blue / perPixel, alpha};
+                if (image.Channels == 4) {
+                    for (int c = 0; c < 3; ++c) channel[c] = alpha > 0 ? channel[c] / alpha : 0;
+                } else {
+                    for (int c = 0; c < 3; ++c) channel[c] += background * (1 - alpha);
+                }
+                for (int c = 0; c < image.Channels; ++c) {
+                    const double v = std::nearbyint(std::clamp(channel[c], 0.0, 1.0) * full);
+                    if (settings.SixteenBit) {
+                        const unsigned s = unsigned(v);
+                        *out++ = std::uint8_t(s >> 8);
+                        *out++ = std::uint8_t(s & 0xFF);
+                    } else {
+                        *out++ = std::uint8_t(v);
+                    }
+                }
+            }
+        }
+    });
+    return image;
+}
+
+TDensityResult RenderDensity(const TScene& scene, const TDensitySettings& settings, TDensityProgress* progress)
+{
+    TDensityResult result;
+    result.Error = CheckDensitySettings(scene, settings);
+    if (!result.Error.empty()) return result;
+    TDensityBuffer buffer = AccumulateDensity(scene, settings, result, progress);
+    if (!result.Error.empty() || result.Cancelled) return result;
+    try {
+        result.Image = ToneMapDensity(buffer, settings);
+    } catch (const std::bad_alloc&) {
+        result.Error = kDensityOutOfMemory;
+    }
+    return result;
+}
+
+}  // namespace tramelo

@@ -1,0 +1,133 @@
+#pragma once
+// The high-quality picture of the attractor: billions of points of the chaos
+// game on every core into a density buffer of any size, each bucket counting
+// its hits and summing the colours of the maps that produced them, then
+// tone-mapped by logarithmic density. Independent of the output window's
+// 10,001-point drawing, which stays as it is.
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/output_transform.h"
+#include "model/scene.h"
+
+namespace tramelo {
+
+constexpr int kDensityMaxSide = 16384;
+constexpr int kDensityMaxSupersample = 4;
+constexpr std::uint64_t kDensityMaxPoints = 1000000000000ull;  // 10^12
+// Points of one chunk; each chunk is one walk with its own seed.
+constexpr std::uint64_t kDensityChunkPoints = 1u << 20;
+// Positions at the start of every walk that are not plotted.
+constexpr int kDensityRunIn = 20;
+// A walk whose point leaves this range (or stops being finite) is restarted.
+constexpr double kDensityWalkLimit = 1e15;
+
+inline constexpr const char* kDensityOutOfMemory = "Pro obrázek není dost volné paměti!";
+
+enum class TDensityBackground { White, Black, Transparent };
+
+struct TDensitySettings {
+    int Width = 1920;
+    int Height = 1440;
+    std::uint64_t Points = 10000000;
+    int Supersample = 2;  // buckets per pixel along each axis
+    double Brightness = 1.0;
+    double Gamma = 2.2;
+    TDensityBackground Background = TDensityBackground::White;
+    bool SixteenBit = false;
+    std::uint64_t Seed = 1;
+    int Threads = 0;  // 0: every core
+    // Off: the attractor fitted into the picture with a margin. On: the output
+    // window's zoom and shift, scaled from its 2048 x 1536 picture.
+    bool OutputView = false;
+    bool TransformEnabled = false;
+    TOutputTransformParams Transform;
+};
+
+// Shared with the thread that waits for the render: points done so far and
+// a request to stop early.
+struct TDensityProgress {
+    std::atomic<std::uint64_t> Done{0};
+    std::atomic<bool> Cancel{false};
+};
+
+// Pixels row by row from the top; channels RGB (or RGBA on the transparent
+// background), one byte each or two bytes big-endian in 16-bit output.
+struct TDensityImage {
+    int Width = 0;
+    int Height = 0;
+    int Channels = 3;
+    bool SixteenBit = false;
+    std::vector<std::uint8_t> Bytes;
+
+    std::size_t RowBytes() const { return std::size_t(Width) * Channels * (SixteenBit ? 2 : 1); }
+    // One channel of one pixel scaled to 0..255 (the high byte in 16-bit output).
+    int Sample(int x, int y, int channel) const
+    {
+        return Bytes[std::size_t(y) * RowBytes() + std::size_t(x) * Channels * (SixteenBit ? 2 : 1) +
+                     std::size_t(channel) * (SixteenBit ? 2 : 1)];
+    }
+};
+
+// What the buckets hold, summed over every worker.
+struct TDensityTotals {
+    std::uint64_t Count = 0;
+    std::uint64_t Red = 0, Green = 0, Blue = 0;
+};
+
+// The accumulated densities: one buffer per worker, merged when read.
+class TDensityBuffer {
+public:
+    struct Bucket {
+        std::uint32_t Count, Red, Green, Blue;
+    };
+    struct Spill {
+        std::uint64_t Index;
+        Bucket Sums;
+    };
+
+    int BucketWidth = 0;
+    int BucketHeight = 0;
+    std::vector<std::vector<Bucket>> Workers;
+    std::vector<Spill> Spills;  // buckets emptied before their sums could overflow, by index
+
+    TDensityTotals Totals(std::uint64_t index) const;
+    TDensityTotals Totals(int bx, int by) const { return Totals(std::uint64_t(by) * BucketWidth + bx); }
+};
+
+struct TDensityResult {
+    std::string Error;       // Czech text for the person; empty on success
+    bool Cancelled = false;  // stopped on request; nothing else is valid
+    int Workers = 0;         // threads that walked
+    std::uint64_t Restarts = 0;  // walks that left the finite range
+    std::uint64_t Plotted = 0;   // points that landed in the picture
+    std::uint64_t Dropped = 0;   // points the output transformation could not map
+    TDensityImage Image;
+};
+
+// The largest amount of memory a render may take: a quarter of the machine's.
+std::uint64_t DensityMemoryLimit();
+// Threads that will walk: the request (0 for every core), fewer when their
+// buffers would not fit into `limit`; 0 when not even one fits.
+int DensityWorkerCount(const TDensitySettings& settings, std::uint64_t limit = DensityMemoryLimit());
+// Bytes a render takes with that many workers: their buffers, the picture and its file.
+std::uint64_t DensityMemoryNeeded(const TDensitySettings& settings, int workers);
+// Empty when the settings and the scene can be rendered, else the Czech reason.
+std::string CheckDensitySettings(const TScene& scene, const TDensitySettings& settings,
+                                 std::uint64_t limit = DensityMemoryLimit());
+
+// The walk into the buffers alone (probabilities recomputed and normalised on
+// a copy of the scene). Check the settings first.
+TDensityBuffer AccumulateDensity(const TScene& scene, const TDensitySettings& settings, TDensityResult& result,
+                                 TDensityProgress* progress = nullptr);
+// Logarithmic density with brightness and gamma over the background; each
+// pixel averages its supersampled buckets.
+TDensityImage ToneMapDensity(const TDensityBuffer& buffer, const TDensitySettings& settings);
+
+// Check, walk and tone-map: the whole render.
+TDensityResult RenderDensity(const TScene& scene, const TDensitySettings& settings,
+                             TDensityProgress* progress = nullptr);
+
+}  // namespace tramelo
