@@ -43,6 +43,17 @@ void StopWhenComputing()
     poll->start(0);
 }
 
+// Counts how often a window is shown.
+struct ShowCounter : QObject {
+    explicit ShowCounter(QWidget* watched) { watched->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) ++shown;
+        return false;
+    }
+    int shown = 0;
+};
+
 void SendMouse(QWidget* to, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
 {
     QMouseEvent event(type, QPointF(at), to->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
@@ -210,16 +221,20 @@ private slots:
         const MapView& v = win->View();
         StopWhenComputing();
         win->WheelZoomAt(100, 100, false);
-        const EscapeMap partial = v.current->map;
-        win->RunCommand(Command::Back);
-        win->RunCommand(Command::Forward);
+        ShowCounter progress(win->Bar);
+        win->RunCommand(Command::Back);  // the whole map kept: shown at once
+        QCOMPARE(progress.shown, 0);
+        win->RunCommand(Command::Forward);  // the stopped one: computed again
+        QCOMPARE(progress.shown, 1);
         auto whole = CreateFractal(0);
         whole->SetMaxIter(v.iterationSetting);
         whole->SetBailout(v.bailoutSetting);
         whole->Zoom(400 - 200, 400 - 200, 0.5);
         whole->ComputeAll();
         QVERIFY(v.current->map == whole->map);
-        QVERIFY(!(partial == whole->map));
+        win->RunCommand(Command::Back);
+        win->RunCommand(Command::Forward);  // now it is whole
+        QCOMPARE(progress.shown, 1);
     }
 
     void theHistoryHoldsMoreThanAHundredSteps()
