@@ -6,6 +6,7 @@
 
 #include "ui/relief_gl.h"
 #include "view/relief_mesh.h"
+#include "view/relief_projection.h"
 
 namespace orbelin {
 
@@ -45,8 +46,10 @@ void TCGFrame::RenderRelief() { update(); }
 
 void TCGFrame::Compile()
 {
-    const ReliefMesh mesh = BuildReliefMesh(view_, width(), height());
-    CompileRelief(list_, mesh);
+    // Not stretched in a frame that is not square.
+    const ReliefProjection projection = ReliefProjectionFor(width(), height());
+    const ReliefMesh mesh = BuildReliefMesh(view_, projection.meshWidth, projection.meshHeight);
+    CompileRelief(list_, mesh, projection.fieldOfViewY, projection.aspect);
     corners_ = mesh.CornerCount();
     dirty_ = false;
 }

@@ -20,13 +20,17 @@
 #include "ui/controls_help.h"
 #include "ui/frame2.h"
 #include "ui/gl_probe.h"
+#include "ui/large_picture_job.h"
 #include "ui/map_computation.h"
 #include "ui/map_picture.h"
 #include "ui/options.h"
 #include "ui/qt_viewer_prompts.h"
 #include "ui/relief_picture.h"
 #include "view/map_file.h"
+#include "view/mesh_writers.h"
 #include "view/pan.h"
+#include "view/pointer_navigation.h"
+#include "view/relief_solid.h"
 #include "view/settings_record.h"
 #include "view/view_texts.h"
 #include "view/water_palette.h"
@@ -42,6 +46,8 @@ constexpr int kClientWidth = 792;
 constexpr int kClientHeight = 586;
 constexpr const char* kMapFilter = "Fraktálová grafika (*.grf)|*.grf";
 constexpr const char* kPictureFilter = "Bitmaps (*.bmp)|*.bmp";
+constexpr const char* kPngFilter = "Obrázky PNG (*.png)|*.png";
+constexpr const char* kMeshFilter = "Reliéf STL nebo PLY (*.stl *.ply)|*.stl;*.ply";
 
 QString Q(const char* text) { return QString::fromUtf8(text); }
 
@@ -123,6 +129,7 @@ TmainWin::TmainWin(const Setup& setup, QWidget* parent) : QMainWindow(parent), p
     setMinimumSize(kClientWidth, kClientHeight + menuHeight);
     resize(kClientWidth, kClientHeight + menuHeight);
     UpdateButtons();
+    UpdateHistoryActions();
 }
 
 TmainWin::~TmainWin() = default;
@@ -139,6 +146,8 @@ void TmainWin::BuildPanel()
     Image1->setToolTip(
         QStringLiteral("Kliknutim vyberete bod, který bude středem přiblíženého/oddáleného fraktálu"));
     connect(Image1, &MapPicture::clicked, this, &TmainWin::ClickPicture);
+    connect(Image1, &MapPicture::wheelTurned, this, &TmainWin::WheelZoomAt);
+    connect(Image1, &MapPicture::middleDragged, this, &TmainWin::DragPicture);
 
     auto tool = [this](QRect r) {
         auto* b = new QToolButton(GroupBox1);
@@ -251,6 +260,10 @@ void TmainWin::RunCommand(Command id, int value)
     case Command::Reset: ChangeRegion(&ResetRegion); break;
     case Command::Julia: ChangeRegion(&SwitchToJulia); break;
     case Command::Mandelbrot: ChangeRegion(&SwitchToMandelbrot); break;
+    case Command::SaveLargePicture: SaveLargePicture(); break;
+    case Command::ExportRelief: ExportRelief(); break;
+    case Command::Back: GoBack(); break;
+    case Command::Forward: GoForward(); break;
     }
 }
 
@@ -284,6 +297,7 @@ void TmainWin::StartUp()
         } else {
             UpdateCheckMarks();
             RefreshViews();
+            RecordView(true);
             return;
         }
     }
@@ -337,6 +351,18 @@ void TmainWin::RefreshViews()
     RenderRelief();
 }
 
+void TmainWin::RecordView(bool mapComplete)
+{
+    history_.Record(view_, mapComplete);
+    UpdateHistoryActions();
+}
+
+void TmainWin::UpdateHistoryActions()
+{
+    if (QAction* back = ActionFor(Command::Back)) back->setEnabled(history_.CanGoBack());
+    if (QAction* forward = ActionFor(Command::Forward)) forward->setEnabled(history_.CanGoForward());
+}
+
 void TmainWin::RecomputeWithProgress()
 {
     SetStatus(kStatusComputing);
@@ -352,6 +378,8 @@ void TmainWin::RecomputeWithProgress()
                    }});
     if (Relief != nullptr) Relief->HoldMesh(false);
     busy_ = false;
+    // "Přerušit" leaves running at 0: that map is computed again when its view comes back.
+    RecordView(view_.current->running == 1);
     RenderRelief();
 }
 
@@ -390,6 +418,7 @@ void TmainWin::Pan(PanDirection direction)
     ComputePanLines(*view_.current, *lines);
     busy_ = false;
     RefreshViews();
+    RecordView(true);
 }
 
 void TmainWin::SetSetting(Command id, int value)
@@ -436,6 +465,7 @@ void TmainWin::Open()
     StatusPanel0->setFixedWidth(kStatePanelWidth);
     UpdateCheckMarks();
     RefreshViews();
+    RecordView(true);
 }
 
 void TmainWin::Save()
@@ -464,6 +494,85 @@ void TmainWin::SavePicture()
     if (!name) return;
     if (!WriteReliefPicture(ReliefPicture(), *name))
         prompts_->Error("Obrázek se nepodařilo uložit do souboru " + *name + ".");
+}
+
+void TmainWin::WheelZoomAt(int x, int y, bool in)
+{
+    if (busy_ || !WheelZoom(view_, x, y, in)) return;
+    Frame21->setFocus();
+    RecomputeWithProgress();
+}
+
+void TmainWin::DragPicture(int dx, int dy)
+{
+    if (busy_ || !HasFractal(view_)) return;
+    const std::optional<DragLines> lines = ShiftForDrag(view_, dx, dy);
+    if (!lines) return;
+    if (lines->whole) {
+        RecomputeWithProgress();
+        return;
+    }
+    SetStatus(kStatusComputing);
+    busy_ = true;
+    ComputeDragLines(*view_.current, *lines);
+    busy_ = false;
+    RefreshViews();
+    RecordView(true);
+}
+
+void TmainWin::GoBack()
+{
+    if (busy_) return;
+    if (const ViewSnapshot* snapshot = history_.Back()) ShowSnapshot(*snapshot);
+}
+
+void TmainWin::GoForward()
+{
+    if (busy_) return;
+    if (const ViewSnapshot* snapshot = history_.Forward()) ShowSnapshot(*snapshot);
+}
+
+void TmainWin::ShowSnapshot(const ViewSnapshot& snapshot)
+{
+    StatusPanel0->setFixedWidth(kStatePanelWidth);
+    if (RestoreView(view_, snapshot))
+        RefreshViews();
+    else
+        RecomputeWithProgress();
+    UpdateHistoryActions();
+}
+
+void TmainWin::SaveLargePicture()
+{
+    if (busy_ || !HasFractal(view_)) return;
+    const std::optional<PictureSize> size = prompts_->ChoosePictureSize(lastPictureSize_);
+    if (!size) return;
+    if (!IsLargePictureSize(*size)) {
+        prompts_->Error("Obrázek může mít na každé straně 200 až 16384 bodů.");
+        return;
+    }
+    lastPictureSize_ = *size;
+    const std::optional<std::string> name = AskSaveName(kPngFilter, "png");
+    if (!name) return;
+    busy_ = true;
+    LargePictureJob job(view_, *size, *name);
+    Bar->Run(job, {[this] { SetStatus(kStatusComputing); }, [this] { SetStatus(kStatusDone); }});
+    busy_ = false;
+    if (!job.Saved() && !job.Stopped()) prompts_->Error("Obrázek se nepodařilo uložit do souboru " + *name + ".");
+}
+
+void TmainWin::ExportRelief()
+{
+    if (busy_ || !HasFractal(view_)) return;
+    const std::optional<std::string> name = AskSaveName(kMeshFilter, "stl");
+    if (!name) return;
+    MeshFormat format;
+    if (!MeshFormatOf(*name, format)) {
+        prompts_->Error("Reliéf lze uložit jen jako STL (.stl) nebo PLY (.ply).");
+        return;
+    }
+    if (!WriteMeshFile(*name, format, BuildReliefSolid(view_, view_.precisionStep, view_.zRatio)))
+        prompts_->Error("Reliéf se nepodařilo uložit do souboru " + *name + ".");
 }
 
 void TmainWin::resizeEvent(QResizeEvent* event)

@@ -8,6 +8,8 @@
 #include "ui/main_win_commands.h"
 #include "view/map_view.h"
 #include "view/picture_2d.h"
+#include "view/picture_grid.h"
+#include "view/view_history.h"
 
 class QAbstractButton;
 class QAction;
@@ -53,6 +55,10 @@ public:
     void RefreshViews();
     void RecomputeWithProgress();
     void ClickPicture(int x, int y);
+    // The mouse wheel over the 2D picture and a drag with its middle button.
+    void WheelZoomAt(int x, int y, bool in);
+    void DragPicture(int dx, int dy);
+    const ViewHistory& History() const { return history_; }
 
     const MapView& View() const { return view_; }
     bool Busy() const { return busy_; }
@@ -103,6 +109,13 @@ private:
     void ShowOptions();
     void SetSetting(Command id, int value);
     std::optional<std::string> AskSaveName(const char* filter, const char* ext);
+    void SaveLargePicture();
+    void ExportRelief();
+    void GoBack();
+    void GoForward();
+    void ShowSnapshot(const ViewSnapshot& snapshot);
+    void RecordView(bool mapComplete);
+    void UpdateHistoryActions();
 
     MapView view_;
     Picture2D picture_;
@@ -112,6 +125,8 @@ private:
     std::vector<std::pair<const CommandEntry*, QAction*>> actions_;
     bool started_ = false;
     bool busy_ = false;  // a computation or a pan works on the current object
+    ViewHistory history_;
+    PictureSize lastPictureSize_{1600, 1600};
 };
 
 }  // namespace orbelin

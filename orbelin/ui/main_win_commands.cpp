@@ -18,8 +18,12 @@ std::vector<CommandEntry> Build()
     t.push_back({kFile, nullptr, "&Otevřít...", "Ctrl+O", nullptr, Command::Open, 0});
     t.push_back({kFile, nullptr, "&Uložit", "Ctrl+S", nullptr, Command::Save, 0});
     t.push_back({kFile, nullptr, "Uložit jako obrázek", nullptr, nullptr, Command::SavePicture, 0});
+    t.push_back({kFile, nullptr, "Uložit 2D obrázek…", nullptr, nullptr, Command::SaveLargePicture, 0});
+    t.push_back({kFile, nullptr, "Exportovat reliéf…", nullptr, nullptr, Command::ExportRelief, 0});
     t.push_back({kFile, nullptr, "&Konec", nullptr, nullptr, Command::Quit, 0});
 
+    t.push_back({kEdit, nullptr, "Zpět", "Backspace", nullptr, Command::Back, 0});
+    t.push_back({kEdit, nullptr, "Vpřed", "Shift+Backspace", nullptr, Command::Forward, 0});
     const char* precisions[] = {"100%", "50%", "33%", "25%", "20%", "10%"};
     for (int p = 0; p < 6; ++p)
         t.push_back({kEdit, "Přesnost vykreslení", precisions[p], nullptr, nullptr, Command::Precision, p + 1});

@@ -28,6 +28,10 @@ enum class Command {
     Reset,
     Julia,
     Mandelbrot,
+    SaveLargePicture,
+    ExportRelief,
+    Back,
+    Forward,
 };
 
 struct CommandEntry {

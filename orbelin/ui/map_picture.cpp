@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
+#include <algorithm>
 
 namespace orbelin {
 
@@ -27,13 +29,54 @@ void MapPicture::Show(const std::uint32_t* pixels)
 void MapPicture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawImage(0, 0, image_);
+    if (!dragOffset_.isNull()) painter.fillRect(rect(), Qt::black);
+    painter.drawImage(dragOffset_, image_);
 }
 
 void MapPicture::mousePressEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
     emit clicked(p.x(), p.y());
+    if (event->button() == Qt::MiddleButton) {
+        dragging_ = true;
+        dragStart_ = p;
+        dragOffset_ = {};
+    }
+}
+
+void MapPicture::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!dragging_ || !(event->buttons() & Qt::MiddleButton)) return;
+    dragOffset_ = event->position().toPoint() - dragStart_;
+    update();
+}
+
+void MapPicture::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!dragging_ || event->button() != Qt::MiddleButton) return;
+    dragging_ = false;
+    const QPoint moved = event->position().toPoint() - dragStart_;
+    dragOffset_ = {};
+    update();
+    if (!moved.isNull()) emit middleDragged(moved.x(), moved.y());
+}
+
+void MapPicture::wheelEvent(QWheelEvent* event)
+{
+    event->accept();
+    const QPoint p = event->position().toPoint();
+    const int x = std::clamp(p.x(), 0, kSide - 1);
+    const int y = std::clamp(p.y(), 0, kSide - 1);
+    // A mouse notch is 120; finer wheels add up to one.
+    wheelTurn_ += event->angleDelta().y();
+    while (wheelTurn_ >= 120) {
+        wheelTurn_ -= 120;
+        emit wheelTurned(x, y, true);
+    }
+    while (wheelTurn_ <= -120) {
+        wheelTurn_ += 120;
+        emit wheelTurned(x, y, false);
+    }
 }
 
 }  // namespace orbelin

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "ui/picture_size_dialog.h"
+
 namespace orbelin {
 
 namespace {
@@ -60,6 +62,13 @@ std::optional<std::string> QtViewerPrompts::ChooseSaveFile(const FileChoice& cho
     // The overwrite question is the command's own, so scripted answers reach it too.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     return Run(dialog);
+}
+
+std::optional<PictureSize> QtViewerPrompts::ChoosePictureSize(PictureSize suggested)
+{
+    PictureSizeDialog dialog(suggested, parent_);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.Chosen();
 }
 
 }  // namespace orbelin

@@ -14,6 +14,7 @@ public:
     bool Confirm(const std::string& text) override;
     std::optional<std::string> ChooseOpenFile(const FileChoice& choice) override;
     std::optional<std::string> ChooseSaveFile(const FileChoice& choice) override;
+    std::optional<PictureSize> ChoosePictureSize(PictureSize suggested) override;
 
 private:
     QWidget* parent_;

@@ -33,12 +33,12 @@ void DeleteReliefList(unsigned list)
 
 void SetReliefViewport(int width, int height) { glViewport(0, 0, width, height); }
 
-void CompileRelief(unsigned list, const ReliefMesh& mesh)
+void CompileRelief(unsigned list, const ReliefMesh& mesh, double fieldOfViewY, double aspect)
 {
     EnableFaces();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    gluPerspective(30.0, 1.0, 1.0, 10.0);
+    gluPerspective(fieldOfViewY, aspect, 1.0, 10.0);
     glNewList(list, GL_COMPILE);
     glBegin(GL_QUADS);
     const std::size_t corners = mesh.CornerCount();

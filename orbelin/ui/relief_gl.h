@@ -10,7 +10,9 @@ struct MapView;
 unsigned InitReliefGl();  // state, then a fresh display-list name
 void DeleteReliefList(unsigned list);
 void SetReliefViewport(int width, int height);  // the whole surface
-void CompileRelief(unsigned list, const ReliefMesh& mesh);
+// The perspective: 30 degrees and aspect 1 for a square frame (see
+// ReliefProjectionFor for the others).
+void CompileRelief(unsigned list, const ReliefMesh& mesh, double fieldOfViewY = 30.0, double aspect = 1.0);
 // Clears, places the camera of the view, calls the list and finishes.
 void DrawRelief(unsigned list, const MapView& view);
 

@@ -10,6 +10,7 @@
 #include "ui/relief_gl.h"
 #include "view/bmp_writer.h"
 #include "view/relief_mesh.h"
+#include "view/relief_projection.h"
 
 namespace orbelin {
 
@@ -57,7 +58,9 @@ QImage RenderReliefOffscreen(const MapView& view, int width, int height)
         if (target.isValid() && target.bind()) {
             SetReliefViewport(width, height);
             const unsigned list = InitReliefGl();
-            CompileRelief(list, BuildReliefMesh(view, width, height));
+            const ReliefProjection projection = ReliefProjectionFor(width, height);
+            CompileRelief(list, BuildReliefMesh(view, projection.meshWidth, projection.meshHeight),
+                          projection.fieldOfViewY, projection.aspect);
             DrawRelief(list, view);
             picture = OpaqueReliefPicture(target.toImage());
             DeleteReliefList(list);

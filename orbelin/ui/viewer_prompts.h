@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "view/picture_grid.h"
+
 namespace orbelin {
 
 struct FileChoice {
@@ -21,6 +23,9 @@ public:
     // File dialogs; nothing when cancelled.
     virtual std::optional<std::string> ChooseOpenFile(const FileChoice& choice) = 0;
     virtual std::optional<std::string> ChooseSaveFile(const FileChoice& choice) = 0;
+    // The size of a large 2D picture, starting from the suggested one;
+    // nothing when cancelled.  Without a dialog the suggestion is taken.
+    virtual std::optional<PictureSize> ChoosePictureSize(PictureSize suggested) { return suggested; }
 };
 
 // The name with ".ext" appended when its last path component has no extension.

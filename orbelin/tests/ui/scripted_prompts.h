@@ -14,6 +14,7 @@ public:
     std::vector<std::string> questions;
     std::deque<bool> answers;               // for Confirm; yes when empty
     std::deque<std::string> files;          // for the file dialogs; cancelled when empty
+    std::deque<std::optional<PictureSize>> sizes;  // for the picture size; the suggestion when empty
 
     void Message(const std::string& text) override { messages.push_back(text); }
     void Error(const std::string& text) override { messages.push_back("Error: " + text); }
@@ -27,6 +28,13 @@ public:
     }
     std::optional<std::string> ChooseOpenFile(const FileChoice&) override { return Next(); }
     std::optional<std::string> ChooseSaveFile(const FileChoice&) override { return Next(); }
+    std::optional<PictureSize> ChoosePictureSize(PictureSize suggested) override
+    {
+        if (sizes.empty()) return suggested;
+        const std::optional<PictureSize> size = sizes.front();
+        sizes.pop_front();
+        return size;
+    }
 
 private:
     std::optional<std::string> Next()
