@@ -73,6 +73,31 @@ std::uint8_t fractal::StoredByte(int i, int j, const EscapeLimits& limits) const
     return StoredByteOf(v, JudgingBailout());
 }
 
+void fractal::StoredBytes(int i, int j, int columns, int rows, const EscapeLimits& limits, std::uint8_t* out) const
+{
+    if (columns <= 0 || rows <= 0) return;
+    vector::CleanVectorState();
+    if (const std::optional<vector::FormulaSetup> setup = VectorSetup(limits)) {
+        vector::PointRun run;
+        run.xMin = xMin;
+        run.yMin = yMin;
+        run.dx = dx;
+        run.dy = dy;
+        run.i0 = i;
+        run.j0 = j;
+        run.lineLength = rows;
+        run.count = static_cast<std::int64_t>(columns) * rows;
+        vector::EscapeBytes(*setup, run, JudgingBailout(), out, 1, rows, limits.stop);
+        return;
+    }
+    bool stopped = false;
+    for (int a = 0; a < columns; ++a)
+        for (int b = 0; b < rows; ++b) {
+            stopped = stopped || (limits.stop != nullptr && limits.stop->load(std::memory_order_relaxed));
+            out[static_cast<std::size_t>(a) * rows + b] = stopped ? 0 : StoredByte(i + a, j + b, limits);
+        }
+}
+
 void fractal::ComputeAll()
 {
     if (progressBar) progressBar->SetMaximum(width);

@@ -87,6 +87,12 @@ public:
 
     // The map value of one entry as ComputeAll stores it.
     std::uint8_t StoredByte(int i, int j, const EscapeLimits& limits) const;
+    // StoredByte of the points (i .. i + columns - 1, j .. j + rows - 1) of this
+    // object's grid, which may reach far beyond the map, column by column into
+    // out (point (i + a, j + b) at out[a * rows + b]), through the vector kernel
+    // where the formula has one.  Reads the object only: several threads may
+    // call it at once.  After limits.stop the rest are stored as 0.
+    void StoredBytes(int i, int j, int columns, int rows, const EscapeLimits& limits, std::uint8_t* out) const;
     EscapeLimits Limits() const { return MakeEscapeLimits(maxIter, bailout); }
 
     // Fields in the order the map file keeps them from width on.

@@ -2,10 +2,10 @@
 
 namespace orbelin {
 
-void ComputeEscapeStrip(const fractal& grid, const EscapeLimits& limits, int column, int firstRow, int count,
-                        std::uint8_t* out)
+void ComputeEscapeStrip(const fractal& grid, const EscapeLimits& limits, int firstColumn, int columns, int firstRow,
+                        int rows, std::uint8_t* out)
 {
-    for (int k = 0; k < count; ++k) out[k] = grid.StoredByte(column, firstRow + k, limits);
+    grid.StoredBytes(firstColumn, firstRow, columns, rows, limits, out);
 }
 
 }  // namespace orbelin

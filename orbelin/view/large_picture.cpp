@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "formulas/thread_pool.h"
 #include "view/escape_strip.h"
 
 namespace orbelin {
@@ -21,29 +22,26 @@ LargePicture::LargePicture(const MapView& view, PictureSize size, int maxIter, i
       palette_(view.waterPalette),
       threads_(threads)
 {
-    if (threads_ <= 0) threads_ = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 LargePicture::~LargePicture() = default;
 
 void LargePicture::ComputeBand(int firstRow, int rows, std::uint8_t* bytes)
 {
-    const EscapeLimits limits = grid_->Limits();
-    std::atomic<int> next{0};
-    auto work = [&] {
-        for (;;) {
-            const int first = next.fetch_add(kStripColumns, std::memory_order_relaxed);
-            if (first >= size_.width || Stopped()) return;
-            const int last = std::min(first + kStripColumns, size_.width);
-            for (int a = first; a < last; ++a)
-                ComputeEscapeStrip(*grid_, limits, a, firstRow, rows, bytes + static_cast<std::size_t>(a) * rows);
-        }
-    };
-    const int count = std::min(threads_, (size_.width + kStripColumns - 1) / kStripColumns);
-    std::vector<std::thread> workers;
-    for (int t = 1; t < count; ++t) workers.emplace_back(work);
-    work();
-    for (std::thread& w : workers) w.join();
+    EscapeLimits limits = grid_->Limits();
+    // Reaches into a point's iterations, so a deep limit still stops at once.
+    limits.stop = &stop_;
+    const int strips = (size_.width + kStripColumns - 1) / kStripColumns;
+    ThreadPool::Shared().Run(
+        strips,
+        [&](int strip) {
+            if (Stopped()) return;
+            const int first = strip * kStripColumns;
+            const int columns = std::min(kStripColumns, size_.width - first);
+            ComputeEscapeStrip(*grid_, limits, first, columns, firstRow, rows,
+                               bytes + static_cast<std::size_t>(first) * rows);
+        },
+        threads_);
 }
 
 bool LargePicture::Run(const RowSink& sink)
