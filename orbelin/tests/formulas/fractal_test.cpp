@@ -51,6 +51,20 @@ TEST(Fractal, KindsByNumberAndName)
     EXPECT_EQ(KindFromText("9"), -1);
     EXPECT_EQ(KindFromText("Classic"), -1);
     EXPECT_STREQ(KindCaption(5), "Mandel(sin)");
+
+    // The last kind and the numbers on either side of the table; CreateFractal
+    // gives the bare placeholder, without a region, for the latter.
+    struct Row {
+        int kind;
+        const char *className, *caption;
+        double xMax;
+    } rows[] = {{0, "classic", "Orig. mandelbrot", 0.5}, {8, "unity", "Unity", 2.0}, {-1, "fractal", "", 0.0},
+                {9, "fractal", "", 0.0}};
+    for (const Row& row : rows) {
+        EXPECT_STREQ(KindClassName(row.kind), row.className) << row.kind;
+        EXPECT_STREQ(KindCaption(row.kind), row.caption) << row.kind;
+        EXPECT_EQ(CreateFractal(row.kind)->xMax, row.xMax) << row.kind;
+    }
 }
 
 TEST(Fractal, StoredByteIsTheLowByteOfTheRoundedExcess)
