@@ -22,6 +22,16 @@ TScene FernScene()
     return s;
 }
 
+// The largest document the reader takes: every vertex and slot in use.
+std::string FullDocument()
+{
+    std::string text = "creator=Tramelo\r\nversion=2.0\r\npoints=200\r\n";
+    for (int i = 1; i <= 200; ++i) text += "2147483647 -2147483648\r\n";
+    text += "objects=100\r\n";
+    for (int k = 1; k <= 100; ++k) text += "1 0 0 1 0 0 0\r\n";
+    return text + "end\r\n";
+}
+
 TDocumentReadResult ReadText(const std::string& text, TScene& scene)
 {
     std::istringstream in(text);
@@ -108,6 +118,7 @@ TEST(DocumentReader, MalformedFiles)
          {kTooManyVertices}, 0, 0, true},
         {"too many slots", "creator=Tramelo\r\nversion=2.0\r\npoints=0\r\nobjects=101\r\n", {kTooManyEntities}, 0, 0,
          true},
+        {"exactly 200 vertices, the widest coordinates and exactly 100 slots", FullDocument(), {}, 200, 100, false},
         {"foreign header, then a count too large", "x\r\nversion=2.0\r\ncounts:500\r\n",
          {kUnknownCreator, kBadVertexCount, kTooManyVertices}, 0, 0, true},
         {"truncated in the slots", "creator=Tramelo\r\nversion=2.0\r\npoints=0\r\nobjects=2\r\n1 0 0 1 0 0 0\r\n0.5 0",
@@ -135,6 +146,10 @@ TEST(DocumentReader, MalformedFiles)
         } else {
             EXPECT_EQ(scene.VertexCount, c.n) << c.what;
             EXPECT_EQ(scene.EntityCount, c.count) << c.what;
+            if (c.n == 200) {
+                EXPECT_EQ(scene.VertexX[200], 2147483647) << c.what;
+                EXPECT_EQ(scene.VertexY[200], -2147483647 - 1) << c.what;
+            }
         }
     }
 }
