@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "files/document_file.h"
+#include "tests/temp_folder.h"
 
 namespace fs = std::filesystem;
 using namespace tramelo;
@@ -202,9 +203,8 @@ TEST(DocumentReader, VersionsOneAndOthers)
 
 TEST(DocumentFile, FilesOnDisk)
 {
-    const fs::path dir = fs::temp_directory_path() / "tramelo_document_file_test";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const test::TTempFolder folder("tramelo_document_file_test");
+    const fs::path& dir = folder.Path();
     const std::string path = (dir / "fern.trm").string();
     ASSERT_TRUE(WriteDocumentFile(path, FernScene()).ok);
     TScene scene;
