@@ -1,5 +1,7 @@
 #include "formulas/fractal_kinds.h"
 
+#include <iterator>
+
 #include "formulas/barnsley.h"
 #include "formulas/classic.h"
 #include "formulas/classic4.h"
@@ -25,7 +27,7 @@ std::unique_ptr<fractal> Make(ProgressBar* bar)
     return std::make_unique<T>(kMapLast, kMapLast, bar);
 }
 
-constexpr KindEntry kKinds[kKindCount] = {
+constexpr KindEntry kKinds[] = {
     {"classic", "Orig. mandelbrot", Make<classic>}, {"classic4", "Mandelbrot4", Make<classic4>},
     {"barnsley", "Barnsley", Make<barnsley>},       {"lambda", "Lambda", Make<lambda>},
     {"manowar", "Manowar", Make<manowar>},          {"sinus", "Mandel(sin)", Make<sinus>},
@@ -33,22 +35,34 @@ constexpr KindEntry kKinds[kKindCount] = {
     {"unity", "Unity", Make<unity>},
 };
 
-bool Known(int kind) { return kind >= 0 && kind < kKindCount; }
+static_assert(std::size(kKinds) == kKindCount);
+
+// Every lookup goes through Entry, its bound taken from the table itself;
+// reading past the table in the checks below would not compile.
+constexpr const KindEntry* Entry(int kind)
+{
+    return kind >= 0 && static_cast<std::size_t>(kind) < std::size(kKinds) ? &kKinds[kind] : nullptr;
+}
+constexpr const char* ClassNameOf(int kind) { return Entry(kind) ? Entry(kind)->className : "fractal"; }
+static_assert(ClassNameOf(-1)[0] == 'f' && ClassNameOf(kKindCount)[0] == 'f' && ClassNameOf(kKindCount - 1)[0] == 'u');
 }  // namespace
 
-const char* KindClassName(int kind) { return Known(kind) ? kKinds[kind].className : "fractal"; }
-const char* KindCaption(int kind) { return Known(kind) ? kKinds[kind].caption : ""; }
+const char* KindClassName(int kind) { return ClassNameOf(kind); }
+const char* KindCaption(int kind) { return Entry(kind) ? Entry(kind)->caption : ""; }
 
 int KindFromText(const std::string& text)
 {
-    for (int kind = 0; kind < kKindCount; ++kind)
-        if (text == kKinds[kind].className || text == std::to_string(kind)) return kind;
+    int kind = 0;
+    for (const KindEntry& entry : kKinds) {
+        if (text == entry.className || text == std::to_string(kind)) return kind;
+        ++kind;
+    }
     return -1;
 }
 
 std::unique_ptr<fractal> CreateFractal(int kind, ProgressBar* progressBar)
 {
-    if (Known(kind)) return kKinds[kind].create(progressBar);
+    if (const KindEntry* entry = Entry(kind)) return entry->create(progressBar);
     return std::make_unique<fractal>(kMapLast, kMapLast, progressBar);
 }
 

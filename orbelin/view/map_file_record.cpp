@@ -36,6 +36,7 @@ enum : std::size_t {
 };
 static_assert(kMapAt + sizeof(EscapeMap) + 7 == kPrecisionAt);
 static_assert(sizeof(EscapeMap) == kMapStride * kMapStride);
+static_assert(kSavedRegionAt + sizeof(MapFileRecord::savedRegion) <= kModeAt);
 
 class Writer {
 public:
@@ -132,7 +133,12 @@ std::vector<std::uint8_t> EncodeMapFile(const MapFileRecord& r)
     Writer w(bytes);
     w.Int32(kWidthAt, r.width);
     w.Int32(kHeightAt, r.height);
-    for (std::size_t k = 0; k < 4; ++k) w.Double(kSavedRegionAt + 8 * k, r.savedRegion[k]);
+    // The loops over savedRegion take their bounds from the array itself.
+    std::size_t at = kSavedRegionAt;
+    for (const double v : r.savedRegion) {
+        w.Double(at, v);
+        at += sizeof v;
+    }
     bytes[kModeAt] = r.mode;
     w.Double(kJuliaReAt, r.juliaRe);
     w.Double(kJuliaImAt, r.juliaIm);
@@ -163,7 +169,11 @@ MapFileDecode DecodeMapFile(const std::vector<std::uint8_t>& bytes)
     MapFileRecord r;
     r.width = rd.Int32(kWidthAt);
     r.height = rd.Int32(kHeightAt);
-    for (std::size_t k = 0; k < 4; ++k) r.savedRegion[k] = rd.Double(kSavedRegionAt + 8 * k);
+    std::size_t at = kSavedRegionAt;
+    for (double& v : r.savedRegion) {
+        v = rd.Double(at);
+        at += sizeof v;
+    }
     r.mode = bytes[kModeAt];
     r.juliaRe = rd.Double(kJuliaReAt);
     r.juliaIm = rd.Double(kJuliaImAt);

@@ -101,6 +101,9 @@ TEditForm::TEditForm(TMainForm& main)
         auto* box = new QLineEdit(counters);
         box->setObjectName(QString::fromLatin1(boxes[i].box));
         box->setReadOnly(true);
+        // Shown, never typed into: without the focus they cannot take the
+        // menu's Ctrl+C and Ctrl+A as copy and select-all.
+        box->setFocusPolicy(Qt::NoFocus);
         box->setToolTip(QString::fromUtf8(boxes[i].hint));
         box->setFixedWidth(boxes[i].width);
         box->setFixedHeight(22);

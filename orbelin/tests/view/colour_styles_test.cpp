@@ -17,6 +17,7 @@ TEST(ColourOf, BandsAndCarriesOfEveryStyle)
         std::uint32_t colour;
     } cases[] = {
         {0, 128, 32, 0x0000FF},    {0, 128, 64, 0x00FF00},     {0, 128, 65, 0x00FEF8},
+        {0, 128, 128, 0x100FF00}, {4, 128, 128, 0xFFFF00},  // v = 1024 is the last band's, not white
         {0, 128, 129, 0xFFFFFF},   {0, 128, 10, 80},           {0, 128, 100, ((800u - 768) << 16) + 0xFF00},
         {0, 256, 256 / 4, 0xFF},   {5, 256, 127, 0xFEFEFE},    {5, 256, 128, 0x1010100},
         {5, 32, 33, 528 * 0x010101u},

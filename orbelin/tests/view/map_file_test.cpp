@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <set>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -261,7 +262,10 @@ TEST_F(MapFileTest, OnlyRegularFilesAreReadAndReplacedFilesKeepTheirPermissions)
     ASSERT_FALSE(SaveMapFile(view, Path("kept.grf")));
     EXPECT_EQ(fs::status(Path("kept.grf")).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_FALSE(fs::exists(Path("kept.grf.tmp~")));
+    // Nothing of the replacing write is left beside the file, whatever its temporary's name.
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_)) names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"kept.grf", "pipe.grf"}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "files/atomic_file.h"
+#include "tests/temp_folder.h"
 
 namespace fs = std::filesystem;
 using namespace tramelo;
@@ -21,9 +22,8 @@ std::string ReadAll(const fs::path& p)
 
 TEST(AtomicFile, ReplacesOnlyWhenCompleteAndLeavesNoTemporary)
 {
-    const fs::path dir = fs::temp_directory_path() / "tramelo_atomic_test";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const test::TTempFolder folder("tramelo_atomic_test");
+    const fs::path& dir = folder.Path();
     const fs::path target = dir / "doc.trm";
     {
         std::ofstream(target, std::ios::binary) << "old";

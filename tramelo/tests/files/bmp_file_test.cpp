@@ -1,4 +1,5 @@
 #include "files/bmp_file.h"
+#include "tests/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -38,9 +39,8 @@ TEST(BmpFileTest, HeaderRowsAndPadding)
 
 TEST(BmpFileTest, WrittenFileReadsBackInAnImageLibrary)
 {
-    const fs::path dir = fs::temp_directory_path() / "tramelo_bmp_test";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const test::TTempFolder folder("tramelo_bmp_test");
+    const fs::path& dir = folder.Path();
     const fs::path file = dir / "small.bmp";
     ASSERT_TRUE(WriteBmpFile(file.string(), Small()).ok);
 
@@ -48,7 +48,8 @@ TEST(BmpFileTest, WrittenFileReadsBackInAnImageLibrary)
     EXPECT_FALSE(failed.ok);
     EXPECT_FALSE(failed.error.empty());
 
-    if (std::system("command -v convert >/dev/null 2>&1") != 0) GTEST_SKIP() << "ImageMagick is not installed";
+    ASSERT_EQ(std::system("command -v convert >/dev/null 2>&1"), 0)
+        << "ImageMagick is not installed (./run test installs it)";
     const fs::path text = dir / "small.txt";
     ASSERT_EQ(std::system(("convert '" + file.string() + "' -depth 8 txt:'" + text.string() + "'").c_str()), 0);
     std::ifstream in(text);
@@ -57,7 +58,6 @@ TEST(BmpFileTest, WrittenFileReadsBackInAnImageLibrary)
     const std::string listing = content.str();
     for (const char* pixel : {"0,0: (255,0,0)", "1,0: (255,255,255)", "2,0: (86,52,18)", "1,1: (0,0,255)"})
         EXPECT_NE(listing.find(pixel), std::string::npos) << pixel << " in\n" << listing;
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "files/document_file.h"
 #include "read_file.h"
 #include "scripted_prompts.h"
+#include "tests/temp_folder.h"
 
 namespace fs = std::filesystem;
 using namespace tramelo;
@@ -20,9 +21,7 @@ class DocumentCommands : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir = fs::temp_directory_path() / "tramelo_document_commands_test";
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = test::MakeTempFolder("tramelo_document_commands_test");
         scene.AddVertex(10, 20);
         scene.AddVertex(-30, 40);
         scene.EntityCount = 2;

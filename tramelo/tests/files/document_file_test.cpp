@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "files/document_file.h"
+#include "tests/temp_folder.h"
 
 namespace fs = std::filesystem;
 using namespace tramelo;
@@ -20,6 +21,16 @@ TScene FernScene()
     s.Entities[2] = {0x00FF8040u, 0.85f, 0.04f, -0.04f, 0.85f, 0.0f, -160.0f, 0.7f, 0.25f};
     s.Entities[3] = {255u, -0.5f, 0.0f, 0.0f, 0.5f, 123456.5f, -12.5f, 0.3f, 0.0f};
     return s;
+}
+
+// The largest document the reader takes: every vertex and slot in use.
+std::string FullDocument()
+{
+    std::string text = "creator=Tramelo\r\nversion=2.0\r\npoints=200\r\n";
+    for (int i = 1; i <= 200; ++i) text += "2147483647 -2147483648\r\n";
+    text += "objects=100\r\n";
+    for (int k = 1; k <= 100; ++k) text += "1 0 0 1 0 0 0\r\n";
+    return text + "end\r\n";
 }
 
 TDocumentReadResult ReadText(const std::string& text, TScene& scene)
@@ -108,6 +119,7 @@ TEST(DocumentReader, MalformedFiles)
          {kTooManyVertices}, 0, 0, true},
         {"too many slots", "creator=Tramelo\r\nversion=2.0\r\npoints=0\r\nobjects=101\r\n", {kTooManyEntities}, 0, 0,
          true},
+        {"exactly 200 vertices, the widest coordinates and exactly 100 slots", FullDocument(), {}, 200, 100, false},
         {"foreign header, then a count too large", "x\r\nversion=2.0\r\ncounts:500\r\n",
          {kUnknownCreator, kBadVertexCount, kTooManyVertices}, 0, 0, true},
         {"truncated in the slots", "creator=Tramelo\r\nversion=2.0\r\npoints=0\r\nobjects=2\r\n1 0 0 1 0 0 0\r\n0.5 0",
@@ -135,6 +147,10 @@ TEST(DocumentReader, MalformedFiles)
         } else {
             EXPECT_EQ(scene.VertexCount, c.n) << c.what;
             EXPECT_EQ(scene.EntityCount, c.count) << c.what;
+            if (c.n == 200) {
+                EXPECT_EQ(scene.VertexX[200], 2147483647) << c.what;
+                EXPECT_EQ(scene.VertexY[200], -2147483647 - 1) << c.what;
+            }
         }
     }
 }
@@ -187,9 +203,8 @@ TEST(DocumentReader, VersionsOneAndOthers)
 
 TEST(DocumentFile, FilesOnDisk)
 {
-    const fs::path dir = fs::temp_directory_path() / "tramelo_document_file_test";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const test::TTempFolder folder("tramelo_document_file_test");
+    const fs::path& dir = folder.Path();
     const std::string path = (dir / "fern.trm").string();
     ASSERT_TRUE(WriteDocumentFile(path, FernScene()).ok);
     TScene scene;

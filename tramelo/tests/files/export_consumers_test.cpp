@@ -75,7 +75,7 @@ TScene Fern()
 
 TEST_F(ExportConsumers, CCompilesAndHoldsEveryVertexAndSlot)
 {
-    if (!Installed("gcc")) GTEST_SKIP() << "gcc is not installed";
+    ASSERT_TRUE(Installed("gcc")) << "gcc is not installed (./run test installs it)";
     Write("fern.c", CText(Fern(), TExportOptions()));
     Write("main.c",
           "#include <stdio.h>\n#include \"fern.c\"\n"
@@ -90,7 +90,7 @@ TEST_F(ExportConsumers, CCompilesAndHoldsEveryVertexAndSlot)
 
 TEST_F(ExportConsumers, PascalCompilesWithTheDeclaredSizes)
 {
-    if (!Installed("fpc")) GTEST_SKIP() << "fpc is not installed";
+    ASSERT_TRUE(Installed("fpc")) << "fpc is not installed (./run test installs it)";
     Write("fern.pas", PascalText(Fern(), TExportOptions()));
     Write("main.pas",
           "program main;\n{$I fern.pas}\n"
@@ -101,19 +101,43 @@ TEST_F(ExportConsumers, PascalCompilesWithTheDeclaredSizes)
     EXPECT_EQ(output, "8 35 123456 -12345.5000\n");
 }
 
+// Pixels of the sienna the scenes give their spheres (lit, so red > green >
+// blue > 0) in a binary PPM picture; the background is black.
+int SiennaPixels(const fs::path& ppm)
+{
+    std::ifstream in(ppm, std::ios::binary);
+    std::string magic;
+    int header[3] = {};
+    in >> magic;
+    for (int& value : header) {
+        while (in >> std::ws && in.peek() == '#') in.ignore(1 << 20, '\n');  // POV-Ray notes its version here
+        in >> value;
+    }
+    in.get();
+    if (magic != "P6" || header[2] != 255) return -1;
+    int count = 0;
+    for (long k = 0; k < static_cast<long>(header[0]) * header[1]; ++k) {
+        unsigned char rgb[3] = {};
+        if (!in.read(reinterpret_cast<char*>(rgb), 3)) return -1;
+        if (rgb[0] > rgb[1] && rgb[1] > rgb[2] && rgb[2] > 0) ++count;
+    }
+    return count;
+}
+
 TEST_F(ExportConsumers, PovRayRendersBothScenes)
 {
-    if (!Installed("povray")) GTEST_SKIP() << "povray is not installed";
+    ASSERT_TRUE(Installed("povray")) << "povray is not installed (./run test installs it)";
     TExportOptions options;
     options.Iterations = 300;
     TRandom random;
     Write("spheres.pov", PovSpheresText(Fern(), options, random));
     Write("blob.pov", PovBlobText(Fern(), options, random));
     for (const char* scene : {"spheres", "blob"}) {
-        const std::string picture = std::string(scene) + ".png";
+        const std::string picture = std::string(scene) + ".ppm";
         std::string output;
-        EXPECT_EQ(Run(std::string("povray +I") + scene + ".pov +O" + picture + " +W64 +H48 +FN -D -V +WT1", output), 0)
+        EXPECT_EQ(Run(std::string("povray +I") + scene + ".pov +O" + picture + " +W320 +H240 +FP -D -V +WT1", output), 0)
             << output;
-        EXPECT_GT(fs::file_size(dir_ / picture), 0u) << scene;
+        // Not just a picture: the fern's spheres show in it.
+        EXPECT_GE(SiennaPixels(dir_ / picture), 20) << scene;
     }
 }

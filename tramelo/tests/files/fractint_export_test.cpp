@@ -7,6 +7,7 @@
 #include "files/fractint_export.h"
 #include "files/fractint_names.h"
 #include "read_file.h"
+#include "tests/temp_folder.h"
 
 namespace fs = std::filesystem;
 using namespace tramelo;
@@ -32,9 +33,7 @@ class FractIntExport : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir = fs::temp_directory_path() / "tramelo_fractint_export_test";
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = test::MakeTempFolder("tramelo_fractint_export_test");
     }
     void TearDown() override { fs::remove_all(dir); }
     fs::path dir;

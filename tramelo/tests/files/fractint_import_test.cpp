@@ -9,6 +9,7 @@
 #include "files/fractint_import.h"
 #include "files/fractint_names.h"
 #include "scripted_prompts.h"
+#include "tests/temp_folder.h"
 
 namespace fs = std::filesystem;
 using namespace tramelo;
@@ -174,7 +175,8 @@ TEST(FractIntImport, EveryNamedEntryOfARealFile)
 
 TEST(FractIntImport, ReadsBackWhatTheExportWrote)
 {
-    const fs::path path = fs::temp_directory_path() / "tramelo_fractint_round_trip.ifs";
+    const test::TTempFolder folder("tramelo_fractint_round_trip");
+    const fs::path path = folder / "round_trip.ifs";
     fs::copy_file(std::string(TEST_DATA_DIR) + "/fractint.ifs", path, fs::copy_options::overwrite_existing);
     TScene scene;
     scene.EntityCount = 4;
@@ -199,14 +201,12 @@ TEST(FractIntImport, ReadsBackWhatTheExportWrote)
     TScene coral;
     ImportFractIntEntry(in, {"coral", 0, true}, coral);
     EXPECT_EQ(coral.EntityCount, 4);
-    fs::remove(path);
 }
 
 TEST(FractIntImport, Command)
 {
-    const fs::path dir = fs::temp_directory_path() / "tramelo_import_command_test";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const test::TTempFolder folder("tramelo_import_command_test");
+    const fs::path& dir = folder.Path();
     fs::copy_file(std::string(TEST_DATA_DIR) + "/fractint.ifs", dir / "lib.ifs");
     TScriptedPrompts prompts;
     std::vector<std::string> shown;

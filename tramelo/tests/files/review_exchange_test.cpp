@@ -10,6 +10,7 @@
 #include "files/fractint_export.h"
 #include "files/text_exports.h"
 #include "read_file.h"
+#include "tests/temp_folder.h"
 
 namespace fs = std::filesystem;
 using namespace tramelo;
@@ -58,8 +59,8 @@ TEST(ReviewExchange, ColourIsWrittenAsASignedInteger)
 
 TEST(ReviewExchange, ALibraryReachedThroughALinkIsUpdatedWhereItLives)
 {
-    const fs::path dir = fs::temp_directory_path() / "tramelo_review_exchange_link";
-    fs::remove_all(dir);
+    const test::TTempFolder folder("tramelo_review_exchange_link");
+    const fs::path& dir = folder.Path();
     fs::create_directories(dir / "shared");
     const fs::path library = dir / "shared" / "lib.ifs";
     std::ofstream(library, std::ios::binary) << "binary {\r\n}\r\n";

@@ -31,6 +31,7 @@ const Map kHalf{0.5f, 0, 0, 0.5f, 0, 0};                      // |det| 0.25
 const Map kTurned{0.5f, 0.25f, -0.25f, 0.5f, 10, 20};         // |det| 0.3125, integer image
 const Map kDouble{2, 0, 0, 2, 0, 0};                           // extraction
 const Map kMirror{-1, 0, 0, 1, 0, 0};                          // symmetry
+const Map kShear{0.5f, 0.5f, 0, 0.25f, 0, 0};                  // |det| 0.125, A11*A12 + A21*A22 != A11*A21 + A12*A22
 
 std::vector<float> Probabilities(const TScene& s)
 {
@@ -118,6 +119,9 @@ TEST(Probabilities, Normalisation)
         {pmUser, {kHalf, kTurned, kDouble}, {0, 0, 0}, {0.0833333358f, 0.0833333358f, 0}, 0.119999997f},
         // three entities, one an extraction: the two contractions share equally
         {pmUniform, {kHalf, kTurned, kDouble}, {}, {0.5f, 0.5f, 0}, 0.666666687f},
+        // the shear's unit diagonal (0.707, 0.707) goes to (0.707, 0.177): length sqrt(0.53125) = 0.728868961,
+        // beside the half map's 0.5
+        {pmDiagonal, {kShear, kHalf}, {}, {0.593121767f, 0.406878203f}, 1.22886896f},
     };
     for (const Case& c : cases) {
         TScene s = SquareScene(c.maps, c.method);

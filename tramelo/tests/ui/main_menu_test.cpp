@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -393,6 +394,40 @@ private slots:
         QCOMPARE(ShownKey(action), row.key);
         const char* expected = empty || !row.onScene ? row.onEmpty : row.onScene;
         QCOMPARE(Effect(action), QString::fromUtf8(expected));
+    }
+
+    // After a click into one of the edit window's counter boxes the keys go
+    // where they would without it: Ctrl+C and Ctrl+A are the menu's editing
+    // commands, not copy and select-all of the box.
+    void menuKeysReachTheirCommandsAfterAClickIntoACounter_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("caption");
+        const QString shear = QStringLiteral("Editační okno: vyberte objekt pro horizontální zkosení");
+        const QString scale = QStringLiteral("Editační okno: vyberte objekt pro změnu velikosti označením jeho vrcholu");
+        QTest::newRow("objects, Ctrl+C") << "Edit1" << int(Qt::Key_C) << shear;
+        QTest::newRow("vertices, Ctrl+A") << "Edit2" << int(Qt::Key_A) << scale;
+        QTest::newRow("X, Ctrl+A") << "EditX" << int(Qt::Key_A) << scale;
+        QTest::newRow("Y, Ctrl+C") << "EditY" << int(Qt::Key_C) << shear;
+    }
+
+    void menuKeysReachTheirCommandsAfterAClickIntoACounter()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, key);
+        QFETCH(QString, caption);
+        Start(false);
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        auto* counter = form->EditForm->findChild<QLineEdit*>(box);
+        QVERIFY(counter);
+        QTest::mouseClick(counter, Qt::LeftButton, {}, QPoint(5, 5));
+        // The key goes where the window system would send it: to the focus.
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : form.get(), static_cast<Qt::Key>(key), Qt::ControlModifier);
+        QCOMPARE(form->EditForm->windowTitle(), caption);
+        QCOMPARE(prompts.Log, QStringList());
     }
 };
 
