@@ -124,14 +124,15 @@ void fractal::ComputeRow(int j)
     AfterPointValue();
 }
 
-void fractal::ComputeColumns(int first, int last)
+void fractal::ComputeColumns(int first, int last, const std::atomic<bool>* stop)
 {
     const EscapeLimits limits = Limits();
     first = std::max(first, 0);
     last = std::min(last, LastIndex(width));
     const int lastJ = LastIndex(height);
     for (int i = first; i <= last; ++i)
-        for (int j = 0; j <= lastJ; ++j) map[i][j] = StoredByte(i, j, limits);
+        for (int j = 0; j <= lastJ; ++j)
+            map[i][j] = stop && stop->load(std::memory_order_relaxed) ? 0 : StoredByte(i, j, limits);
 }
 
 std::uint8_t fractal::GetValue(int i, int j) const { return InMap(i, j) ? map[i][j] : 0; }

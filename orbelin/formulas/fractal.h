@@ -5,6 +5,7 @@
 // with CreateFractal (fractal_kinds.h).  The bare class is the empty
 // placeholder picture shown before any fractal exists.
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -55,7 +56,9 @@ public:
     // Columns first..last, neither yielding nor touching anything but those
     // columns: disjoint ranges may run on several threads at once and give the
     // very bytes ComputeAll gives.  Call SettleLimits once they are all done.
-    void ComputeColumns(int first, int last);
+    // Once *stop is true (checked before every entry, so that it is seen
+    // within one point whatever the column holds) the rest are stored as 0.
+    void ComputeColumns(int first, int last, const std::atomic<bool>* stop = nullptr);
     // What computing points leaves on the object (unity's limits).
     void SettleLimits() { AfterPointValue(); }
 

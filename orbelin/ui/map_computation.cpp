@@ -39,7 +39,7 @@ void MapComputation::Work()
         if (stop_.load(std::memory_order_relaxed)) {
             std::fill_n(target_.map[i].begin(), target_.height + 1, std::uint8_t{0});
         } else {
-            target_.ComputeColumns(i, i);
+            target_.ComputeColumns(i, i, &stop_);
         }
         done_.fetch_add(1, std::memory_order_relaxed);
     }

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <csignal>
+#include <pthread.h>
 #include <unistd.h>
 
 #include "view/file_faults.h"
@@ -49,6 +51,26 @@ std::string SystemErrorText(int error)
 }
 
 namespace {
+
+// Ctrl+C or a hang-up in the middle of a write would leave the temporary file
+// behind: those signals wait until the file is in place (or gone again) and
+// end the program right after.
+class SignalsHeld {
+public:
+    SignalsHeld()
+    {
+        sigset_t held;
+        sigemptyset(&held);
+        for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&held, s);
+        pthread_sigmask(SIG_BLOCK, &held, &before_);
+    }
+    ~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+private:
+    sigset_t before_;
+};
 
 // The operation's own error, or the one a test injected in its place.
 bool Injected(FileOperation operation)
@@ -179,6 +201,7 @@ int WriteOnce(const Target& target, const std::vector<std::uint8_t>& bytes)
 
 std::optional<std::string> WriteFileBytesReason(const std::string& path, const std::vector<std::uint8_t>& bytes)
 {
+    const SignalsHeld held;
     const Target target = Resolve(path);
     if (!target.refused.empty()) return target.refused;
     int error = WriteOnce(target, bytes);

@@ -9,11 +9,33 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <csignal>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace tramelo {
 
 namespace {
+
+// Ctrl+C or a hang-up in the middle of a write would leave the temporary file
+// behind: those signals wait until the file is in place (or gone again) and
+// end the program right after.
+class TSignalsHeld {
+public:
+    TSignalsHeld()
+    {
+        sigset_t held;
+        sigemptyset(&held);
+        for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&held, s);
+        pthread_sigmask(SIG_BLOCK, &held, &before_);
+    }
+    ~TSignalsHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+    TSignalsHeld(const TSignalsHeld&) = delete;
+    TSignalsHeld& operator=(const TSignalsHeld&) = delete;
+
+private:
+    sigset_t before_;
+};
 TWriteResult Refusal(const std::string& path, const std::string& reason)
 {
     return {false, "Soubor \"" + path + "\" nelze zapsat: " + reason};
@@ -120,6 +142,7 @@ int SyncFolder(const std::string& folder)
 
 TWriteResult WriteFileAtomically(const std::string& path, const std::string& content)
 {
+    const TSignalsHeld held;
     const TTarget target = Resolve(path);
     if (!target.Refused.empty()) return Refusal(path, target.Refused);
     const std::string folder = FolderOf(target.Path);
