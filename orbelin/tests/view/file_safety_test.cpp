@@ -150,5 +150,21 @@ TEST_F(FileSafety, FailingStepsAreReportedAndKeepTheOldFile)
     EXPECT_EQ(Text("x.grf"), "old");
 }
 
+TEST(SystemErrorTexts, EachErrorHasItsCzechText)
+{
+    const struct {
+        int error;
+        const char* text;
+    } cases[] = {
+        {ENOENT, "soubor nebo složka neexistuje"}, {EACCES, "přístup odepřen"},
+        {EPERM, "přístup odepřen"},                {EROFS, "disk je pouze pro čtení"},
+        {ENOSPC, "na disku není dost místa"},      {EDQUOT, "na disku není dost místa"},
+        {EISDIR, "je to složka, ne soubor"},       {ENOTDIR, "část cesty není složka"},
+        {ENAMETOOLONG, "název souboru je příliš dlouhý"}, {EIO, "chyba vstupu nebo výstupu"},
+        {9999, "chyba systému (kód 9999)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SystemErrorText(c.error), c.text) << c.error;
+}
+
 }  // namespace
 }  // namespace orbelin

@@ -158,8 +158,24 @@ TEST_F(FileSafety, FailingStepsAreReportedAndKeepTheOldFile)
         EXPECT_EQ(ReadFileBytes(dir_ / "doc.trm"), c.expectedContent) << c.error;
         EXPECT_EQ(Entries(), 1) << c.error;
     }
-    EXPECT_EQ(SystemErrorText(9999), "chyba systému (kód 9999).");
-    EXPECT_EQ(SystemErrorText(ENOSPC), "na disku není dost místa.");
+}
+
+TEST(SystemErrorTexts, EachErrorHasItsCzechText)
+{
+    const struct {
+        int error;
+        const char* text;
+    } cases[] = {
+        {ENOENT, "soubor nebo složka neexistuje."},  {EACCES, "přístup odepřen."},
+        {EPERM, "přístup odepřen."},                 {EROFS, "disk je pouze pro čtení."},
+        {ENOSPC, "na disku není dost místa."},       {EDQUOT, "na disku není dost místa."},
+        {EISDIR, "je to složka, ne soubor."},        {ENOTDIR, "část cesty není složka."},
+        {ENAMETOOLONG, "název souboru je příliš dlouhý."}, {EXDEV, "soubor nelze přesunout na jiný disk."},
+        {EIO, "chyba vstupu nebo výstupu."},         {EMFILE, "je otevřeno příliš mnoho souborů."},
+        {ENFILE, "je otevřeno příliš mnoho souborů."}, {9999, "chyba systému (kód 9999)."},
+        {0, "chyba systému (kód 0)."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SystemErrorText(c.error), c.text) << c.error;
 }
 
 TEST_F(FileSafety, UnreadableExportTargetIsReportedAndKept)
