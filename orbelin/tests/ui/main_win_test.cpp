@@ -93,8 +93,9 @@ class MainWinTest : public QObject {
 
     void WithPalette()
     {
-        const QDir source = QFileInfo(QStringLiteral(__FILE__)).absoluteDir();
-        QVERIFY(QFile::copy(QDir::cleanPath(source.filePath(QStringLiteral("../../data/palette.pal"))),
+        // TEST_DATA_DIR is absolute; __FILE__ may be relative to a build
+        // folder, while the test runs in its own temporary folder.
+        QVERIFY(QFile::copy(QDir::cleanPath(QStringLiteral(TEST_DATA_DIR "/../../data/palette.pal")),
                             QString::fromStdString(Path("palette.pal"))));
     }
 
@@ -461,17 +462,18 @@ private slots:
         win->ZoomIn->click();
         const MapView& v = win->View();
         QVERIFY(!win->Bar->isVisible());
-        // Whole columns from the left were computed, every later one is 0 (how
-        // far the workers got depends on the machine's load).
+        // Each column holds the points computed before the stop, from its top,
+        // and 0 after them (how far the workers got depends on the machine's load).
         auto fresh = CreateFractal(0);
         fresh->SetMaxIter(128);
         fresh->SetBailout(256);
         fresh->Zoom(200, 200, 2);
         fresh->ComputeAll();
-        int done = 0;
-        while (done <= 400 && v.current->map[done] == fresh->map[done]) ++done;
-        for (int i = done; i <= 400; ++i)
-            for (int j = 0; j <= 400; ++j) QCOMPARE(v.current->map[i][j], std::uint8_t{0});
+        for (int i = 0; i <= 400; ++i) {
+            int j = 0;
+            while (j <= 400 && v.current->map[i][j] == fresh->map[i][j]) ++j;
+            for (; j <= 400; ++j) QCOMPARE(v.current->map[i][j], std::uint8_t{0});
+        }
         QCOMPARE(win->StatusPanel1->text().toStdString(), v.current->RegionText('.'));
     }
 

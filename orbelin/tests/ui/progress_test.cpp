@@ -117,6 +117,8 @@ private slots:
         QVERIFY(!bar.isVisible());
     }
 
+    // A stop is seen before each point: the points being computed end, and
+    // everything after them, in their columns too, is 0.
     void stoppedWorkersFinishTheirColumnsAndZeroTheRest()
     {
         Gated f;
@@ -131,7 +133,7 @@ private slots:
         QCOMPARE(job.Done(), 401);
         QCOMPARE(f.running, std::uint8_t{0});
         for (int i = 0; i <= 400; ++i)
-            for (int j = 0; j <= 400; ++j) QCOMPARE(f.map[i][j], std::uint8_t(i < 2 ? 2 : 0));
+            for (int j = 0; j <= 400; ++j) QCOMPARE(f.map[i][j], std::uint8_t(i < 2 && j == 0 ? 2 : 0));
     }
 };
 
