@@ -1,12 +1,14 @@
 #include "cli/cli_options.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include "view/file_bytes.h"
 #include "view/map_file.h"
 #include "view/view_texts.h"
 #include "view/water_palette.h"
@@ -46,22 +48,24 @@ std::optional<Options> ParseOptions(const Args& args, const std::map<std::string
 
 bool ParseInt(const std::string& text, const char* what, int min, int max, int& out)
 {
-    char* end = nullptr;
-    errno = 0;
-    const long v = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || errno != 0 || v < min || v > max) {
+    // The whole text is the number: no blanks, no "+", no trailing characters.
+    int v = 0;
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, v);
+    if (text.empty() || error != std::errc() || at != end || v < min || v > max) {
         std::fprintf(stderr, "%s must be a whole number from %d to %d, not '%s'\n", what, min, max, text.c_str());
         return false;
     }
-    out = static_cast<int>(v);
+    out = v;
     return true;
 }
 
 bool ParseDouble(const std::string& text, const char* what, double& out)
 {
-    char* end = nullptr;
-    const double v = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || !std::isfinite(v)) {
+    double v = 0.0;
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, v);
+    if (text.empty() || error != std::errc() || at != end || !std::isfinite(v)) {
         std::fprintf(stderr, "%s must be a finite number, not '%s'\n", what, text.c_str());
         return false;
     }
@@ -71,7 +75,14 @@ bool ParseDouble(const std::string& text, const char* what, double& out)
 
 int OpenMapForCli(MapView& view, const std::string& path)
 {
-    if (!std::ifstream(path, std::ios::binary)) {
+    // A pipe or a device could block or never end: only a regular file that
+    // can be read is opened; anything else is an input error.
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(path, ignored)) {
+        std::fprintf(stderr, "cannot read %s: not a regular file\n", path.c_str());
+        return 1;
+    }
+    if (!ReadFileBytes(path, 1)) {
         std::fprintf(stderr, "cannot read %s\n", path.c_str());
         return 1;
     }

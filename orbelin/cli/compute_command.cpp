@@ -1,8 +1,10 @@
 // orbelin-cli compute: a new fractal computed whole and saved as "Uložit" saves it.
+#include <cmath>
 #include <cstdio>
 
 #include "cli/cli_options.h"
 #include "view/map_file.h"
+#include "view/map_file_record.h"
 
 namespace orbelin::cli {
 namespace {
@@ -35,13 +37,20 @@ int Compute(const Args& args)
         for (std::size_t k = 0; k < 4; ++k)
             if (!ParseDouble(value("region", k), "--region", r[k])) return 1;
         f.SetRegion(r[0], r[1], r[2], r[3]);
+        // Bounds so far apart that the step between map points is no finite
+        // number give a map no one can open: refused before any computing.
+        if (!std::isfinite(f.dx) || !std::isfinite(f.dy)) {
+            std::fprintf(stderr, "--region: the step between map points, |XMAX - XMIN| / 400 and |YMAX - YMIN| / 400, "
+                                 "must be a finite number\n");
+            return 1;
+        }
     }
     int style = view.style, precision = view.precisionStep;
     if (options->Has("iterations") &&
-        !ParseInt(value("iterations", 0), "--iterations", 1, 2147483647, view.iterationSetting))
+        !ParseInt(value("iterations", 0), "--iterations", 1, kMaxIterationLimit, view.iterationSetting))
         return 1;
     if (options->Has("bailout") &&
-        !ParseInt(value("bailout", 0), "--bailout", -2147483647, 2147483647, view.bailoutSetting))
+        !ParseInt(value("bailout", 0), "--bailout", 1, 2147483647, view.bailoutSetting))
         return 1;
     if (options->Has("style") && !ParseInt(value("style", 0), "--style", 0, kStyleCount - 1, style)) return 1;
     if (options->Has("precision") && !ParseInt(value("precision", 0), "--precision", 1, 6, precision)) return 1;

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "cli/cli_options.h"
+#include "view/map_file_record.h"
 
 namespace orbelin::cli {
 namespace {
@@ -19,7 +20,7 @@ int Value(const Args& args)
     if (!ParseDouble(options->positional[1], "RE", re) || !ParseDouble(options->positional[2], "IM", im)) return 1;
     int iterations = 128, bailout = 256;
     if (options->Has("iterations") &&
-        !ParseInt(options->named.at("iterations")[0], "--iterations", 0, 2147483647, iterations))
+        !ParseInt(options->named.at("iterations")[0], "--iterations", 0, kMaxIterationLimit, iterations))
         return 1;
     if (options->Has("bailout") &&
         !ParseInt(options->named.at("bailout")[0], "--bailout", -2147483647, 2147483647, bailout))

@@ -160,11 +160,11 @@ void fractal::ComputeRow(int j)
     AfterPointValue();
 }
 
-void fractal::ComputeColumns(int first, int last)
+void fractal::ComputeColumns(int first, int last, const std::atomic<bool>* stop)
 {
     first = std::max(first, 0);
     last = std::min(last, LastIndex(width));
-    ComputeStrips(first, last);
+    ComputeStrips(first, last, stop);
 }
 
 bool fractal::ComputeStrip(int i, const std::atomic<bool>* stop) { return ComputeLines(false, i, i, stop); }

@@ -61,7 +61,8 @@ public:
     // Columns first..last, neither yielding nor touching anything but those
     // columns: disjoint ranges may run on several threads at once and give the
     // very bytes ComputeAll gives.  Call SettleLimits once they are all done.
-    void ComputeColumns(int first, int last);
+    // Once *stop is true (seen within a point's iterations) the rest are stored as 0.
+    void ComputeColumns(int first, int last, const std::atomic<bool>* stop = nullptr);
     // Column i (or row j) in one go, through the formula's vector kernel
     // where it has one; only that line's bytes are written.  When `stop` is
     // set on the way the rest of the line is stored as 0 and false returned.

@@ -8,7 +8,8 @@ namespace orbelin {
 FileError SaveMapFile(const MapView& view, const std::string& path)
 {
     if (!HasFractal(view)) return std::nullopt;
-    if (!WriteFileBytes(path, EncodeMapFile(RecordOf(view)))) return "Soubor " + path + " se nepodařilo uložit.";
+    if (const auto reason = WriteFileBytesReason(path, EncodeMapFile(RecordOf(view))))
+        return "Soubor " + path + " se nepodařilo uložit: " + *reason + ".";
     return std::nullopt;
 }
 

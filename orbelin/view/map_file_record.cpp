@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "formulas/fractal_kinds.h"
+#include "view/colour_styles.h"
 
 namespace orbelin {
 
@@ -90,9 +91,11 @@ const char* Problem(const MapFileRecord& r)
                               r.yMin,           r.yMax,           r.dx,             r.dy};
     for (double v : numbers)
         if (!std::isfinite(v)) return "oblast fraktálu není zadána platnými čísly";
-    if (r.maxIter < 1) return "neplatný počet iterací";
-    if (!std::isfinite(r.zRatio) || !(r.zRatio > 0)) return "neplatný poměr zmenšení osy Z";
-    if (!std::isfinite(r.distance)) return "neplatná vzdálenost prostorového pohledu";
+    if (r.maxIter < 1 || r.maxIter > kMaxIterationLimit) return "neplatný počet iterací";
+    if (r.bailout < 1) return "neplatný limit výpočtu funkce";
+    if (r.style < 0 || r.style >= kStyleCount) return "neznámý styl fraktálu";
+    if (!(r.zRatio >= 1.0 && r.zRatio <= 10.0)) return "neplatný poměr zmenšení osy Z";
+    if (!(std::fabs(r.distance) <= kMaxReliefDistance)) return "neplatná vzdálenost prostorového pohledu";
     return nullptr;
 }
 

@@ -16,6 +16,13 @@ namespace orbelin {
 
 inline constexpr std::size_t kMapFileSize = 162584;
 inline constexpr std::size_t kMapFileObjectBytes = 162544;  // width .. end of map
+// The largest iteration limit a map may carry: one point then costs a few
+// milliseconds at most, so a stop request is seen at once, and a whole map
+// stays within minutes.  The command line's limit is the same.
+inline constexpr std::int32_t kMaxIterationLimit = 100000;
+// How far the relief may stand from the eye: the mouse keeps it between
+// -8 and -2.5, give or take one long drag.
+inline constexpr double kMaxReliefDistance = 100.0;
 
 struct MapFileRecord {
     // The fractal object.
@@ -51,10 +58,12 @@ struct MapFileDecode {
     std::optional<MapFileRecord> record;
     std::string error;  // Czech, when record is empty
 };
-// Refuses what the viewer could not show safely: a short file, a map other
-// than 400 x 400, an unknown kind or form, a precision step outside 1..6,
-// bounds, steps or relief values that are not finite numbers, an iteration
-// limit below 1 or a Z ratio not above 0.  Bytes past one record are ignored.
+// Refuses what the viewer could not show safely or never produces: a short
+// file, a map other than 400 x 400, an unknown kind or form, a precision step
+// outside 1..6, bounds or steps that are not finite numbers, an iteration
+// limit outside 1..kMaxIterationLimit, a bailout below 1, a colour style
+// outside 0..5, a Z ratio outside 1..10 and a relief distance that is not a
+// number within kMaxReliefDistance.  Bytes past one record are ignored.
 MapFileDecode DecodeMapFile(const std::vector<std::uint8_t>& bytes);
 
 }  // namespace orbelin

@@ -9,6 +9,7 @@
 #include "cli/command.h"
 #include "files/document_file.h"
 #include "files/export_command.h"
+#include "files/fractint_names.h"
 #include "model/probabilities.h"
 #include "model/prompts.h"
 
@@ -107,6 +108,8 @@ int RunExport(const Args& args)
     if (positional.size() != 3) return Usage(nullptr);
     const std::optional<TExportFormat> format = FormatByKey(positional[1]);
     if (!format) return Usage(("unknown format " + positional[1]).c_str());
+    // an entry that could never be found again would pile up copies
+    if (*format == TExportFormat::FractInt && !IsFindableFractIntName(name)) return Usage(kFractIntNameRule);
     options.Format = *format;
 
     TScene scene;
@@ -125,6 +128,7 @@ int RunExport(const Args& args)
     TExportHooks hooks;
     hooks.ShowExportDialog = [](TExportOptions&) { return true; };
     hooks.ChooseFractIntName = [&](const std::vector<std::string>&) { return std::optional<std::string>(name); };
+    hooks.FractIntNamesShown = false;
     switch (ExportCommand(scene, prompts, options, hooks)) {
     case TExportResult::Written: return read.Messages.empty() ? 0 : 2;
     case TExportResult::Failed: return 1;

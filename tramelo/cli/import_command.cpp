@@ -62,7 +62,8 @@ int RunImportCommand(const Args& args)
         return 1;
     }
     for (const std::string& m : result.Messages) std::fprintf(stderr, "%s\n", m.c_str());
-    return result.Messages.empty() ? 0 : 2;
+    for (const std::string& m : result.Warnings) std::fprintf(stderr, "%s\n", m.c_str());
+    return result.Messages.empty() && result.Warnings.empty() ? 0 : 2;
 }
 
 const RegisterCommand registered({"import", kUsage, RunImportCommand});

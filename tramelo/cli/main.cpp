@@ -2,6 +2,7 @@
 #include <cstring>
 #include <exception>
 
+#include "cli/argument_rules.h"
 #include "cli/command.h"
 
 namespace tramelo::cli {
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     auto usage = [] {
         std::fprintf(stderr, "usage: tramelo-cli COMMAND ...\n");
         for (const Command& c : Commands()) std::fprintf(stderr, "  %s %s\n", c.name, c.usage);
+        std::fprintf(stderr, "%s", kArgumentRules);
         return 1;
     };
     if (argc < 2) return usage();

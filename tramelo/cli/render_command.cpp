@@ -52,11 +52,31 @@ bool ParseInt(const std::string& text, int low, int high, int& value)
     return error == std::errc() && at == end && value >= low && value <= high;
 }
 
+// The whole text is the number, as for the whole numbers: no blanks, no "+".
+bool ParseReal(const std::string& text, double& value)
+{
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, value);
+    return !text.empty() && error == std::errc() && at == end && std::isfinite(value);
+}
+
 bool ParseFloat(const std::string& text, float& value)
 {
-    char* end = nullptr;
-    const float parsed = std::strtof(text.c_str(), &end);
-    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(parsed)) return false;
+    float parsed = 0.0f;
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, parsed);
+    if (text.empty() || error != std::errc() || at != end || !std::isfinite(parsed)) return false;
+    value = parsed;
+    return true;
+}
+
+// The output window zooms out to 0.01 at most; zero, negative or underflowing
+// values would collapse or mirror the picture.  Large values are left to the
+// drawing, which reports a point beyond the float range as it always does.
+bool ParseZoom(const std::string& text, float& value)
+{
+    float parsed = 0.0f;
+    if (!ParseFloat(text, parsed) || !(parsed >= 0.01f)) return false;
     value = parsed;
     return true;
 }
@@ -65,9 +85,8 @@ bool ParseFloat(const std::string& text, float& value)
 // position in low..high.
 bool ParsePosition(const std::string& text, double scale, double offset, int low, int high, int& position)
 {
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value)) return false;
+    double value = 0.0;
+    if (!ParseReal(text, value)) return false;
     const double exact = (value - offset) / scale;
     const double nearest = std::nearbyint(exact);
     if (std::fabs(exact - nearest) > 1e-6 || nearest < low || nearest > high) return false;
@@ -116,7 +135,8 @@ int RunRender(const Args& args)
         } else if (a == "--start") {
             ok = intOption(0, 100000000, scene.Settings.StartIterations);
         } else if (a == "--zoom") {
-            ok = floatOption(scene.OutputZoom);
+            const std::string* v = value();
+            ok = v && ParseZoom(*v, scene.OutputZoom);
             i += 1;
         } else if (a == "--pan") {
             ok = floatOption(scene.OutputPanX) && floatOption(scene.OutputPanY, 2);

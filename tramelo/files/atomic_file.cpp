@@ -1,21 +1,47 @@
 #include "files/atomic_file.h"
 
+#include "files/file_faults.h"
 #include "files/system_error_text.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
-#include <filesystem>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <csignal>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace tramelo {
 
 namespace {
-TWriteResult Failure(const std::string& path, int err)
+
+// Ctrl+C or a hang-up in the middle of a write would leave the temporary file
+// behind: those signals wait until the file is in place (or gone again) and
+// end the program right after.
+class TSignalsHeld {
+public:
+    TSignalsHeld()
+    {
+        sigset_t held;
+        sigemptyset(&held);
+        for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&held, s);
+        pthread_sigmask(SIG_BLOCK, &held, &before_);
+    }
+    ~TSignalsHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+    TSignalsHeld(const TSignalsHeld&) = delete;
+    TSignalsHeld& operator=(const TSignalsHeld&) = delete;
+
+private:
+    sigset_t before_;
+};
+TWriteResult Refusal(const std::string& path, const std::string& reason)
 {
-    return {false, "Soubor \"" + path + "\" nelze zapsat: " + SystemErrorText(err)};
+    return {false, "Soubor \"" + path + "\" nelze zapsat: " + reason};
 }
+
+TWriteResult Failure(const std::string& path, int err) { return Refusal(path, SystemErrorText(err)); }
 
 mode_t CurrentUmask()
 {
@@ -24,53 +50,133 @@ mode_t CurrentUmask()
     return mask;
 }
 
-// A link is followed to the file it names: renaming onto the link itself would
-// replace the link by a copy and leave the real file without the new content.
-std::string RealTarget(const std::string& path)
+// The operation's own error, or the one a test injected in its place.
+int Injected(TFileOperation operation)
 {
-    std::error_code ec;
-    if (!std::filesystem::is_symlink(path, ec)) return path;
-    const std::filesystem::path target = std::filesystem::weakly_canonical(path, ec);
-    return ec ? path : target.string();
+    const int fault = FileFault(operation);
+    if (fault != 0) errno = fault;
+    return fault;
+}
+
+std::string FolderOf(const std::string& file)
+{
+    const std::size_t slash = file.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : file.substr(0, slash);
+}
+
+// Where the new content goes and what the replaced file asks of it.
+struct TTarget {
+    std::string Path;       // the file itself, a link followed
+    bool Exists = false;
+    struct stat Old {};
+    std::string Refused;    // Czech reason when it must not be replaced
+};
+
+TTarget Resolve(const std::string& path)
+{
+    TTarget t;
+    t.Path = path;
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) != 0) return t;  // a new file (or a folder error the create reports)
+    if (S_ISLNK(link.st_mode)) {
+        // A link is followed to the file it names: renaming onto the link itself
+        // would replace the link by a copy.  A link that leads nowhere (or in a
+        // circle) is never replaced.
+        char real[PATH_MAX];
+        if (::stat(path.c_str(), &t.Old) != 0) {
+            t.Refused = "odkaz nevede na existující soubor.";
+            return t;
+        }
+        // a pipe or device behind the link has no path of its own
+        if (S_ISREG(t.Old.st_mode) && !::realpath(path.c_str(), real)) {
+            t.Refused = "odkaz nevede na existující soubor.";
+            return t;
+        }
+        if (S_ISREG(t.Old.st_mode)) t.Path = real;
+    } else {
+        t.Old = link;
+    }
+    t.Exists = true;
+    if (!S_ISREG(t.Old.st_mode)) t.Refused = "není to obyčejný soubor.";
+    else if ((t.Old.st_mode & 0222) == 0 || ::access(t.Path.c_str(), W_OK) != 0)
+        t.Refused = "soubor je chráněn proti zápisu.";
+    // Renaming over one name of a file with several would part it from the
+    // others, which would keep the old content without a word.
+    else if (t.Old.st_nlink > 1)
+        t.Refused = "soubor má více pevných odkazů; nahrazením by se od nich oddělil.";
+    return t;
+}
+
+bool WriteAll(int fd, const std::string& content)
+{
+    if (Injected(TFileOperation::Write)) return false;
+    const char* p = content.data();
+    size_t left = content.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
+            return false;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// A rename is only lasting once the folder that holds the new name is on disk.
+int SyncFolder(const std::string& folder)
+{
+    if (Injected(TFileOperation::SyncFolder)) return errno;
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return 0;  // a folder we may write into but not read: nothing more we can do
+    int err = ::fsync(fd) != 0 ? errno : 0;
+    ::close(fd);
+    // file systems without folder syncing have nothing to sync
+    if (err == EINVAL || err == EROFS) err = 0;
+    return err;
 }
 }  // namespace
 
 TWriteResult WriteFileAtomically(const std::string& path, const std::string& content)
 {
-    const std::string target = RealTarget(path);
-    const std::string temp = target + ".tmp-XXXXXX";
-    std::string name = temp;
-    const int fd = mkstemp(name.data());
+    const TSignalsHeld held;
+    const TTarget target = Resolve(path);
+    if (!target.Refused.empty()) return Refusal(path, target.Refused);
+    const std::string folder = FolderOf(target.Path);
+    // A short name of our own beside the target: a target name of 255 bytes
+    // leaves no room for a suffix.
+    std::string name = (folder == "/" ? std::string() : folder) + "/.tramelo-XXXXXX";
+    const int fd = Injected(TFileOperation::CreateTemporary) ? -1 : ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) return Failure(path, errno);
-    const char* p = content.data();
-    size_t left = content.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int err = errno;
-            ::close(fd);
-            ::unlink(name.c_str());
-            return Failure(path, err);
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-    const int syncError = ::fsync(fd) != 0 ? errno : 0;
-    const int closeError = ::close(fd) != 0 ? errno : 0;
-    if (syncError != 0 || closeError != 0) {
+    auto abandon = [&](int err) {
+        ::close(fd);
         ::unlink(name.c_str());
-        return Failure(path, syncError != 0 ? syncError : closeError);
+        return Failure(path, err);
+    };
+    if (!WriteAll(fd, content)) return abandon(errno);
+    // The replaced file keeps its owner and group where we may give them, and
+    // its permissions; a new file gets what the user's umask allows.
+    if (target.Exists) {
+        if (::fchown(fd, target.Old.st_uid, target.Old.st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), target.Old.st_gid);
+        ::fchmod(fd, target.Old.st_mode & 07777);
+    } else {
+        ::fchmod(fd, 0666 & ~CurrentUmask());
     }
-    // keep the permissions of the file being replaced; a new file gets what
-    // the user's umask allows, as any newly created file would
-    struct stat old {};
-    ::chmod(name.c_str(), ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : (0666 & ~CurrentUmask()));
-    if (std::rename(name.c_str(), target.c_str()) != 0) {
+    if (Injected(TFileOperation::Sync) || ::fsync(fd) != 0) return abandon(errno);
+    if (::close(fd) != 0) {
         const int err = errno;
         ::unlink(name.c_str());
         return Failure(path, err);
     }
+    if (Injected(TFileOperation::Rename) || std::rename(name.c_str(), target.Path.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(name.c_str());
+        return Failure(path, err);
+    }
+    if (const int err = SyncFolder(folder)) return Failure(path, err);
     return {};
 }
 

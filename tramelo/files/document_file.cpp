@@ -46,6 +46,13 @@ public:
         return r.Value;
     }
     void SkipLine() { scanner_.SkipLine(); }
+    bool FindsEndLine()
+    {
+        std::string line;
+        while (scanner_.ReadLine(line))
+            if (line == "end") return true;
+        return false;
+    }
 
 private:
     std::string Token()
@@ -114,6 +121,7 @@ TDocumentReadResult ReadDocument(std::istream& in, TScene& scene)
     std::string line = reader.Line();
     if (!StartsWith(line, "version=")) reader.Report(kBadFormat);
     const long long version = LeadingInteger(Chars(line, 9, 18));
+    const std::string versionLine = line;
 
     // A count line: its prefix is checked, its number read from a fixed
     // column range; a count the scene cannot hold refuses the whole file.
@@ -148,6 +156,11 @@ TDocumentReadResult ReadDocument(std::istream& in, TScene& scene)
             e.Probability = 0.0f;
             reader.SkipLine();
         }
+        // A file cut short ends before its "end" line.
+        if (!reader.FindsEndLine()) reader.Report(kFileIncomplete);
+    } else if (StartsWith(versionLine, "version=")) {
+        // (a line 2 of another kind was reported already)
+        reader.Report(kUnknownVersion);
     }
     scene = std::move(read);
     return result;

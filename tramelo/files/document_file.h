@@ -21,6 +21,12 @@ inline constexpr const char* kTooManyEntities = "Poškozený vstupní soubor! (p
 // Numbers that cannot be stored read as 0; each message comes at most once.
 inline constexpr const char* kBadNumber = "Poškozený vstupní soubor! (chybné nebo chybějící číslo)";
 inline constexpr const char* kNumberTooLarge = "Poškozený vstupní soubor! (číslo mimo rozsah)";
+// Read as before, but never silently: a save would otherwise overwrite the
+// real maps with what the scene held, or keep a wrong last number.
+inline constexpr const char* kUnknownVersion =
+    "Neznámá verze souboru! Transformace nebyly načteny; uložením by se v souboru nahradily.";
+inline constexpr const char* kFileIncomplete =
+    "Vstupní soubor je neúplný! (chybí řádek end) Poslední údaje mohou být chybné.";
 
 struct TDocumentReadResult {
     bool Opened = true;     // false: the file could not be opened, the scene is untouched

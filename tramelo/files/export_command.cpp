@@ -23,7 +23,8 @@ TExportResult Report(TPrompts& prompts, const TWriteResult& written)
 TExportResult ExportFractInt(const TScene& scene, TPrompts& prompts, const std::string& path,
                              const TExportHooks& hooks)
 {
-    const TFractIntEntryList entries = ListFractIntEntries(path);
+    TFractIntEntryList entries;
+    if (hooks.FractIntNamesShown) entries = ListFractIntEntries(path);
     if (!entries.Missing && !entries.Error.empty()) {
         prompts.Error(entries.Error);
         return TExportResult::Failed;

@@ -24,6 +24,10 @@ struct TExportHooks {
     // The FractInt entry dialog over the names found in the file; the name of the
     // new entry, or nothing when cancelled.
     std::function<std::optional<std::string>(const std::vector<std::string>& names)> ChooseFractIntName;
+    // False when ChooseFractIntName shows no list (the command line names the
+    // entry itself): the file's names are then not read at all, so a huge
+    // file costs no memory for them.
+    bool FractIntNamesShown = true;
 };
 
 enum class TExportResult {

@@ -24,24 +24,59 @@ std::string FractIntEntryText(const std::string& name, const TScene& scene)
     return text;
 }
 
+namespace {
+bool NamesAnEntry(const std::string& line)
+{
+    const auto name = FractIntLineName(line);
+    return name && !name->empty();
+}
+
+// Where the "}" that closes an entry lies in a line, if anywhere: a brace
+// inside a comment closes nothing.
+std::size_t ClosingBrace(const std::string& line)
+{
+    const std::size_t brace = line.find('}');
+    return brace < line.find(';') ? brace : std::string::npos;
+}
+}  // namespace
+
 std::string ReplaceFractIntEntry(std::istream& file, const std::string& name, const TScene& scene)
 {
     // Lines are copied whole, however long: they belong to other entries.
     TTextScanner scanner(file, std::string::npos);
     std::string out;
     std::string line;
-    while (scanner.ReadLine(line)) {
+    bool dropping = false;
+    bool pending = scanner.ReadLine(line);
+    while (pending) {
+        if (dropping) {
+            // The entry ends at its "}", or -- when that is missing -- where the
+            // next entry's name line begins, so that no other entry goes with it.
+            if (NamesAnEntry(line)) {
+                dropping = false;
+                continue;
+            }
+            const std::size_t brace = ClosingBrace(line);
+            if (brace != std::string::npos) {
+                dropping = false;
+                // what follows the "}" is a line of its own, even an empty one
+                line.erase(0, brace + 1);
+                if (!line.empty() || scanner.LineEnded()) continue;
+            }
+            pending = scanner.ReadLine(line);
+            continue;
+        }
         const auto lineName = FractIntLineName(line);
         // A line naming nothing (tabs only, say) never matches, not even an empty
-        // new name: dropping up to its next "}" would take the following entry.
+        // new name.
         if (lineName && !lineName->empty() && *lineName == name) {
-            // the rest of the "}" line is read as a line of its own afterwards
-            scanner.SkipPast('}');
+            dropping = true;
             out += "\r\n";
         } else {
             out += line;
             out += "\r\n";
         }
+        pending = scanner.ReadLine(line);
     }
     out += FractIntEntryText(name, scene);
     return out;

@@ -55,8 +55,13 @@ TImportResult ImportFractIntEntry(std::istream& file, const TImportOptions& opti
         ++result.EntriesRead;
         int k = 1;
         float v[7];
+        bool overwrote = false;
         while (ReadMap(scanner, v, result)) {
             scanner.SkipLine();
+            if (k == kImportLastSlot && !overwrote) {
+                overwrote = true;
+                result.Warnings.emplace_back(kImportTooManyMaps);
+            }
             k = std::min(k + 1, kImportLastSlot);
             TEntity& e = scene.Entities[k];
             e.A11 = v[0];
@@ -98,7 +103,9 @@ void RunImport(TScene& scene, TPrompts& prompts, const TImportDialog& dialog, co
             prompts.Error(error);
             return;
         }
-        for (const std::string& message : ImportFractIntEntry(in, *options, scene).Messages) prompts.Error(message);
+        const TImportResult result = ImportFractIntEntry(in, *options, scene);
+        for (const std::string& message : result.Messages) prompts.Error(message);
+        for (const std::string& warning : result.Warnings) prompts.Warning(warning);
     }();
     events.SceneReplaced(scene);
 }

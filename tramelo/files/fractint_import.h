@@ -23,6 +23,8 @@ inline constexpr const char* kFractIntFilter = "Soubory FractInt|*.ifs";
 inline constexpr const char* kFractIntExtension = ".ifs";
 // An entry fills slots 2..50; further maps overwrite slot 50.
 inline constexpr int kImportLastSlot = 50;
+inline constexpr const char* kImportTooManyMaps =
+    "Fraktál má více než 49 transformací. Načteno je prvních 48 a poslední; ostatní byly vynechány.";
 
 struct TImportShape {
     const char* Caption;
@@ -39,6 +41,7 @@ struct TImportOptions {
 struct TImportResult {
     int EntriesRead = 0;                // entries of that name found
     std::vector<std::string> Messages;  // Czech texts for the error box
+    std::vector<std::string> Warnings;  // Czech texts for the warning box
 };
 
 // The reading of an already cleared scene: the main object from the shape,

@@ -25,6 +25,11 @@ std::optional<std::string> FractIntLineName(const std::string& line)
     return name;
 }
 
+bool IsFindableFractIntName(const std::string& name)
+{
+    return !name.empty() && FractIntLineName(name + " {") == name;
+}
+
 TFractIntEntryList ListFractIntEntries(const std::string& path)
 {
     TFractIntEntryList list;

@@ -12,6 +12,13 @@ namespace tramelo {
 // digits of what comes before the first ";".
 std::optional<std::string> FractIntLineName(const std::string& line);
 
+// Whether an entry written under `name` can be found again by that name: the
+// name line it gets reads back as the name itself (letters A-Z, a-z and
+// digits, not starting with a digit).
+bool IsFindableFractIntName(const std::string& name);
+inline constexpr const char* kFractIntNameRule =
+    "Název fraktálu smí obsahovat jen písmena A až Z a a až z bez diakritiky a číslice a nesmí začínat číslicí.";
+
 struct TFractIntEntryList {
     std::vector<std::string> Names;  // every name line, in file order, duplicates included
     bool Missing = false;            // the file does not exist

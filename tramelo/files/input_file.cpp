@@ -1,5 +1,6 @@
 #include "files/input_file.h"
 
+#include "files/file_faults.h"
 #include "files/system_error_text.h"
 
 #include <cerrno>
@@ -15,6 +16,7 @@ std::string OpenInputFile(const std::string& path, std::ifstream& in)
     const auto status = std::filesystem::status(path, ec);
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
         return failure + "není to obyčejný soubor.";
+    if (const int fault = FileFault(TFileOperation::OpenForReading)) return failure + SystemErrorText(fault);
     errno = 0;
     in.open(path, std::ios::binary);
     if (in) return {};

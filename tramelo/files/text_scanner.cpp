@@ -12,11 +12,16 @@ TTextScanner::TTextScanner(std::istream& in, std::size_t maxLine) : buf_(in.rdbu
 bool TTextScanner::ReadLine(std::string& line)
 {
     line.clear();
+    lineEnded_ = false;
     if (!buf_ || buf_->sgetc() == kEnd) return false;
     for (int c = buf_->sbumpc(); c != kEnd; c = buf_->sbumpc()) {
-        if (c == '\n') break;
+        if (c == '\n') {
+            lineEnded_ = true;
+            break;
+        }
         if (c == '\r') {
             if (buf_->sgetc() == '\n') buf_->sbumpc();
+            lineEnded_ = true;
             break;
         }
         if (line.size() < maxLine_) line.push_back(static_cast<char>(c));

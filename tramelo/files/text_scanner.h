@@ -21,6 +21,9 @@ public:
     // unread.  False when the input ends before a token.  A token longer than
     // kMaxToken comes back as an empty string (it is no number anyway).
     bool ReadToken(std::string& token);
+    // Whether the line ReadLine gave last had a line end (the last line of a
+    // file may have none).
+    bool LineEnded() const { return lineEnded_; }
     // Drop the rest of the current line including its end.
     void SkipLine();
     // Drop characters up to and including `stop`; false when the input ends first.
@@ -31,6 +34,7 @@ public:
 private:
     std::streambuf* buf_;
     std::size_t maxLine_;
+    bool lineEnded_ = false;
 };
 
 }  // namespace tramelo

@@ -197,6 +197,18 @@ TEST_F(MapFileTest, MalformedFilesAreRefusedAndTheViewIsKept)
         {"Z ratio 0", [&](auto& b) { putDouble(b, 162552, 0.0); }, "osy Z"},
         {"Z ratio NaN", [&](auto& b) { putDouble(b, 162552, nan); }, "osy Z"},
         {"distance infinite", [&](auto& b) { putDouble(b, 162568, inf); }, "vzdálenost"},
+        {"iterations beyond the limit", [&](auto& b) { putInt(b, 120, kMaxIterationLimit + 1); }, "iterací"},
+        {"iterations 2e9", [&](auto& b) { putInt(b, 120, 2000000000); }, "iterací"},
+        {"bailout 0", [&](auto& b) { putInt(b, 124, 0); }, "limit výpočtu"},
+        {"bailout negative", [&](auto& b) { putInt(b, 124, -7); }, "limit výpočtu"},
+        {"style 6", [&](auto& b) { putInt(b, 162548, 6); }, "styl"},
+        {"style 99", [&](auto& b) { putInt(b, 162548, 99); }, "styl"},
+        {"style negative", [&](auto& b) { putInt(b, 162548, -1); }, "styl"},
+        {"Z ratio tiny", [&](auto& b) { putDouble(b, 162552, 1e-300); }, "osy Z"},
+        {"Z ratio below 1", [&](auto& b) { putDouble(b, 162552, 0.999); }, "osy Z"},
+        {"Z ratio above 10", [&](auto& b) { putDouble(b, 162552, 10.5); }, "osy Z"},
+        {"distance far away", [&](auto& b) { putDouble(b, 162568, -1e6); }, "vzdálenost"},
+        {"distance NaN", [&](auto& b) { putDouble(b, 162568, nan); }, "vzdálenost"},
     };
     for (const Case& c : cases) {
         auto bytes = valid;
@@ -226,14 +238,22 @@ TEST_F(MapFileTest, WhatTheViewerAcceptsBesideItsOwnValues)
     MapView good;
     NewFractal(good, 0, nullptr);
     auto bytes = EncodeMapFile(RecordOf(good));
-    const std::int32_t style = 9, bailout = -7;
-    std::memcpy(&bytes[162548], &style, 4);  // colours as the byte itself
+    // the extremes of what the viewer and the command line produce
+    const std::int32_t style = 5, bailout = 1, iterations = kMaxIterationLimit;
+    const double zRatio = 10.0, distance = -kMaxReliefDistance;
+    std::memcpy(&bytes[162548], &style, 4);
     std::memcpy(&bytes[124], &bailout, 4);
+    std::memcpy(&bytes[120], &iterations, 4);
+    std::memcpy(&bytes[162552], &zRatio, 8);
+    std::memcpy(&bytes[162568], &distance, 8);
     bytes.push_back(1);  // past one record
     const MapFileDecode decoded = DecodeMapFile(bytes);
     ASSERT_TRUE(decoded.record) << decoded.error;
-    EXPECT_EQ(decoded.record->style, 9);
-    EXPECT_EQ(decoded.record->bailout, -7);
+    EXPECT_EQ(decoded.record->style, 5);
+    EXPECT_EQ(decoded.record->bailout, 1);
+    EXPECT_EQ(decoded.record->maxIter, kMaxIterationLimit);
+    EXPECT_EQ(decoded.record->zRatio, 10.0);
+    EXPECT_EQ(decoded.record->distance, -kMaxReliefDistance);
 }
 
 TEST_F(MapFileTest, UnreadableFileIsReported)

@@ -96,7 +96,8 @@ TEST_F(DocumentCommands, OpenShowsEveryMessageInOrder)
     prompts.Files = {Path("damaged.trm")};
     Commands().Open();
     EXPECT_EQ(prompts.Log, (std::vector<std::string>{kOpenDialog, std::string("Error: ") + kUnknownCreator,
-                                                     std::string("Error: ") + kBadEntityCount}));
+                                                     std::string("Error: ") + kBadEntityCount,
+                                                     std::string("Error: ") + kFileIncomplete}));
     EXPECT_EQ(scene.VertexCount, 1);
     EXPECT_EQ(scene.EntityCount, 0);
     EXPECT_EQ(scene.DocumentFileName, Path("damaged.trm"));

@@ -112,7 +112,8 @@ TEST(DocumentReader, MalformedFiles)
         {"creator with a trailing blank", "creator=Tramelo \r\nversion=2.0\r\npoints=0\r\nobjects=0\r\nend\r\n",
          {kUnknownCreator}, 0, 0, false},
         {"LF line ends, tabs, version without decimals",
-         "creator=Tramelo\nversion=2\npoints=  2abc\n1\t2\n3\n4 rest\nobjects=1\n1 0 0 1 5 6 9\n", {}, 2, 1, false},
+         "creator=Tramelo\nversion=2\npoints=  2abc\n1\t2\n3\n4 rest\nobjects=1\n1 0 0 1 5 6 9\n", {kFileIncomplete}, 2, 1,
+         false},
         {"too many vertices", "creator=Tramelo\r\nversion=2.0\r\npoints=201\r\n", {kTooManyVertices}, 0, 0, true},
         {"negative vertex count", "creator=Tramelo\r\nversion=2.0\r\npoints=-1\r\n", {kTooManyVertices}, 0, 0, true},
         {"huge vertex count", "creator=Tramelo\r\nversion=2.0\r\npoints=99999999999999999999999\r\n",
@@ -123,16 +124,16 @@ TEST(DocumentReader, MalformedFiles)
         {"foreign header, then a count too large", "x\r\nversion=2.0\r\ncounts:500\r\n",
          {kUnknownCreator, kBadVertexCount, kTooManyVertices}, 0, 0, true},
         {"truncated in the slots", "creator=Tramelo\r\nversion=2.0\r\npoints=0\r\nobjects=2\r\n1 0 0 1 0 0 0\r\n0.5 0",
-         {kBadNumber}, 0, 2, false},
+         {kBadNumber, kFileIncomplete}, 0, 2, false},
         {"number too large for a float",
          "creator=Tramelo\r\nversion=2.0\r\npoints=0\r\nobjects=1\r\n1e39 0 0 1 0 0 0\r\nend\r\n", {kNumberTooLarge}, 0,
          1, false},
         {"vertex beyond 32 bits and a fraction",
          "creator=Tramelo\r\nversion=2.0\r\npoints=2\r\n4294967296 1\r\n1.5 2\r\nobjects=0\r\n",
-         {kNumberTooLarge, kBadNumber}, 2, 0, false},
+         {kNumberTooLarge, kBadNumber, kFileIncomplete}, 2, 0, false},
         {"vertex lines missing",
          "creator=Tramelo\r\nversion=2.0\r\npoints=3\r\n1 2\r\nobjects=0\r\nend\r\n",
-         {kBadNumber, kBadEntityCount}, 3, 0, false},
+         {kBadNumber, kBadEntityCount, kFileIncomplete}, 3, 0, false},
     };
     for (const Case& c : cases) {
         TScene scene;
@@ -158,9 +159,10 @@ TEST(DocumentReader, MalformedFiles)
 TEST(DocumentReader, ValuesOfLooseFiles)
 {
     TScene scene;
-    ASSERT_TRUE(ReadText("creator=Tramelo\nversion=2\npoints=  2abc\n1\t2\n3\n4 rest\nobjects=1\n.5 -1 2e1 1 5. 6 -16777201\n",
-                         scene)
-                    .Clean());
+    ASSERT_EQ(ReadText("creator=Tramelo\nversion=2\npoints=  2abc\n1\t2\n3\n4 rest\nobjects=1\n.5 -1 2e1 1 5. 6 -16777201\n",
+                       scene)
+                  .Messages,
+              std::vector<std::string>{kFileIncomplete});
     EXPECT_EQ(scene.VertexX[1], 1);
     EXPECT_EQ(scene.VertexY[1], 2);
     EXPECT_EQ(scene.VertexX[2], 3);  // y on the next line, rest of that line skipped
@@ -190,11 +192,12 @@ TEST(DocumentReader, VersionsOneAndOthers)
     EXPECT_EQ(scene.Entities[1].Color, 0u);
     EXPECT_EQ(scene.Entities[1].TY, -20.0f);
 
-    // an unknown version loads the vertices and N, but no slot
-    ASSERT_TRUE(ReadText("creator=Tramelo\r\nversion=3.0\r\npoints=1\r\n5 6\r\nobjects=2\r\n"
-                         "1 1 1 1 1 1 1\r\n",
-                         scene)
-                    .Clean());
+    // an unknown version loads the vertices and N, but no slot, and says so
+    ASSERT_EQ(ReadText("creator=Tramelo\r\nversion=3.0\r\npoints=1\r\n5 6\r\nobjects=2\r\n"
+                       "1 1 1 1 1 1 1\r\n",
+                       scene)
+                  .Messages,
+              std::vector<std::string>{kUnknownVersion});
     EXPECT_EQ(scene.VertexX[1], 5);
     EXPECT_EQ(scene.EntityCount, 2);
     EXPECT_EQ(scene.Entities[2].A11, 0.1f);

@@ -1,0 +1,170 @@
+// What the viewer's writer must never replace, and what it keeps of a replaced file.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "view/file_bytes.h"
+#include "view/file_faults.h"
+#include "view/map_file.h"
+
+namespace orbelin {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileSafety : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = fs::temp_directory_path() /
+               ("orbelin_file_safety_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                "_" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override
+    {
+        ClearFileFaults();
+        fs::remove_all(dir_);
+    }
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    void Put(const std::string& name, const std::string& text) const
+    {
+        std::ofstream(dir_ / name, std::ios::binary) << text;
+    }
+    std::string Text(const std::string& name) const
+    {
+        const auto bytes = ReadFileBytes(Path(name), 1 << 20);
+        return bytes ? std::string(bytes->begin(), bytes->end()) : "<none>";
+    }
+    long Entries() const { return std::distance(fs::directory_iterator(dir_), fs::directory_iterator()); }
+    fs::path dir_;
+};
+
+const std::vector<std::uint8_t> kNew = {'n', 'e', 'w'};
+
+TEST_F(FileSafety, TargetsThatMustNotBeReplacedAreRefusedWithTheirReason)
+{
+    ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
+    fs::create_symlink("missing", dir_ / "dangling");
+    fs::create_symlink("loop", dir_ / "loop");
+    fs::create_symlink("pipe", dir_ / "to-pipe");
+    Put("locked", "old");
+    fs::permissions(dir_ / "locked", fs::perms::owner_read | fs::perms::group_read);
+    Put("linked", "old");
+    fs::create_hard_link(dir_ / "linked", dir_ / "other-name");
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const std::string procPipe = "/proc/self/fd/" + std::to_string(fds[1]);
+    const struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {Path("pipe"), "není to obyčejný soubor"},
+        {Path("to-pipe"), "není to obyčejný soubor"},
+        {procPipe, "není to obyčejný soubor"},
+        {Path("dangling"), "odkaz nevede na existující soubor"},
+        {Path("loop"), "odkaz nevede na existující soubor"},
+        {Path("locked"), "soubor je chráněn proti zápisu"},
+        {Path("linked"), "soubor má více pevných odkazů; nahrazením by se od nich oddělil"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WriteFileBytesReason(c.path, kNew), c.reason) << c.path;
+    ::close(fds[0]);
+    ::close(fds[1]);
+
+    MapView view;
+    NewFractal(view, 0, nullptr);
+    EXPECT_EQ(SaveMapFile(view, Path("dangling")),
+              "Soubor " + Path("dangling") + " se nepodařilo uložit: odkaz nevede na existující soubor.");
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(dir_ / "pipe")));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "dangling"));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "loop"));
+    EXPECT_EQ(Text("locked"), "old");
+    EXPECT_EQ(Text("linked"), "old");
+    EXPECT_EQ(fs::hard_link_count(dir_ / "linked"), 2u);
+    EXPECT_EQ(Entries(), 7);
+}
+
+TEST_F(FileSafety, ReplacedFileKeepsOwnerGroupAndModeAndLongNamesCanBeWritten)
+{
+    Put("owned.grf", "old");
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(Path("owned.grf").c_str(), 65534, 65534), 0);
+    }
+    ::chmod(Path("owned.grf").c_str(), 0604);
+    struct stat before {};
+    ASSERT_EQ(::stat(Path("owned.grf").c_str(), &before), 0);
+    ASSERT_TRUE(WriteFileBytes(Path("owned.grf"), kNew));
+    struct stat after {};
+    ASSERT_EQ(::stat(Path("owned.grf").c_str(), &after), 0);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(after.st_mode & 07777, 0604u);
+    EXPECT_EQ(Text("owned.grf"), "new");
+
+    for (const std::size_t length : {245u, 255u}) {
+        const std::string name(length, 'g');
+        ASSERT_TRUE(WriteFileBytes(Path(name), kNew)) << length;
+        ASSERT_TRUE(WriteFileBytes(Path(name), {'b'})) << length;
+        EXPECT_EQ(Text(name), "b");
+    }
+    EXPECT_EQ(Entries(), 3);
+}
+
+// Each failing step is tried once more and then reported; the old content
+// stays and no temporary file is left.  A folder that cannot be synced comes
+// after the new content is in place.
+TEST_F(FileSafety, FailingStepsAreReportedAndKeepTheOldFile)
+{
+    const struct {
+        FileOperation operation;
+        int error;
+        const char* reason;
+        const char* content;
+    } cases[] = {
+        {FileOperation::CreateTemporary, EACCES, "přístup odepřen", "old"},
+        {FileOperation::Write, ENOSPC, "na disku není dost místa", "old"},
+        {FileOperation::Sync, EIO, "chyba vstupu nebo výstupu", "old"},
+        {FileOperation::Rename, EROFS, "disk je pouze pro čtení", "old"},
+        {FileOperation::SyncFolder, EIO, "chyba vstupu nebo výstupu", "new"},
+        {FileOperation::Write, 9999, "chyba systému (kód 9999)", "old"},
+    };
+    for (const auto& c : cases) {
+        Put("x.grf", "old");
+        SetFileFault(c.operation, c.error);
+        EXPECT_EQ(WriteFileBytesReason(Path("x.grf"), kNew), c.reason) << c.error;
+        ClearFileFaults();
+        EXPECT_EQ(Text("x.grf"), c.content) << c.error;
+        EXPECT_EQ(Entries(), 1) << c.error;
+    }
+    MapView view;
+    NewFractal(view, 0, nullptr);
+    SetFileFault(FileOperation::Write, ENOSPC);
+    EXPECT_EQ(SaveMapFile(view, Path("x.grf")),
+              "Soubor " + Path("x.grf") + " se nepodařilo uložit: na disku není dost místa.");
+    EXPECT_EQ(Text("x.grf"), "old");
+}
+
+TEST(SystemErrorTexts, EachErrorHasItsCzechText)
+{
+    const struct {
+        int error;
+        const char* text;
+    } cases[] = {
+        {ENOENT, "soubor nebo složka neexistuje"}, {EACCES, "přístup odepřen"},
+        {EPERM, "přístup odepřen"},                {EROFS, "disk je pouze pro čtení"},
+        {ENOSPC, "na disku není dost místa"},      {EDQUOT, "na disku není dost místa"},
+        {EISDIR, "je to složka, ne soubor"},       {ENOTDIR, "část cesty není složka"},
+        {ENAMETOOLONG, "název souboru je příliš dlouhý"}, {EIO, "chyba vstupu nebo výstupu"},
+        {9999, "chyba systému (kód 9999)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SystemErrorText(c.error), c.text) << c.error;
+}
+
+}  // namespace
+}  // namespace orbelin
