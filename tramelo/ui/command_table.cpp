@@ -12,6 +12,7 @@
 #include "ui/frm_helpp.h"
 #include "ui/main_commands.h"
 #include "ui/main_form.h"
+#include "ui/output_form.h"
 
 namespace tramelo {
 
@@ -178,8 +179,9 @@ std::vector<TMenuCommand> MainCommands(TMainForm& f)
         {velikost, "Zmensit1", "Z&menšit", QKeySequence(Qt::Key_Period), {}, plain, view(V::ZoomOut)},
         {velikost, "VynulovatMeritko1", "Vynulovat měřítko", QKeySequence(Qt::Key_Slash), {}, plain, view(V::ZoomReset)},
         {{ifs}, "Vycentrovani1", "&Vycentrování", QKeySequence(Qt::Key_5), {}, plain, view(V::ZoomReset)},
+        // draws whatever "Překreslovat" says; the palette's redraw button stays conditional
         {{ifs}, "PrekresleniIFS1", "Přek&reslení IFS", QKeySequence(Qt::Key_Space), {}, plain,
-         [&f] { f.RunViewCommand(TViewCommand::Redraw); }},
+         [&f] { f.OutputForm->ButtonRedrawClick(); }},
         {{ifs}, "InformaceOEditaciIFS1", "Informace o editaci IFS", none, {}, plain,
          [&f] { f.ShowHelpPage(QStringLiteral("Změna pohledu na výsledný IFS fraktál")); }},
 

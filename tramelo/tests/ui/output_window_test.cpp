@@ -20,6 +20,7 @@
 #include "ui/main_form.h"
 #include "ui/output_form.h"
 #include "ui/radio_group.h"
+#include "ui/view_palette.h"
 
 using namespace tramelo;
 
@@ -87,6 +88,23 @@ private slots:
         out->Canvas().Fill(kWhite);
         out->RadioGroup1->Item(0)->click();  // "&ANO"
         form->Action("Zvetsit1")->trigger();
+        QVERIFY(InkedPixels(out->Canvas()) > 100);
+        QVERIFY(prompts.Shown.empty());
+    }
+
+    void spaceDrawsWhateverTheSettingThePaletteOnlyAsks()
+    {
+        TOutputForm* out = form->OutputForm;
+        QCOMPARE(out->RadioGroup1->ItemIndex(), 1);  // "&NE", the start value
+        form->ZmenaPohleduForm->findChild<QToolButton*>("ButtonRedraw")->click();
+        QCOMPARE(InkedPixels(out->Canvas()), std::size_t(0));
+
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTest::keyClick(form.get(), Qt::Key_Space);
+        QVERIFY(InkedPixels(out->Canvas()) > 100);
+        out->Canvas().Fill(kWhite);
+        form->Action("PrekresleniIFS1")->trigger();
         QVERIFY(InkedPixels(out->Canvas()) > 100);
         QVERIFY(prompts.Shown.empty());
     }
