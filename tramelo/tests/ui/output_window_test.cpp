@@ -161,6 +161,38 @@ private slots:
         WithModal([&] { form->EditForm->ButtonKrokClick(); }, [](QWidget*) {});
         QCOMPARE(scene.Settings.GridStep, 21);
     }
+
+    // The person empties or retypes the box, then leaves by Enter or Escape: the
+    // box puts its last value back as it loses the text, yet the grid takes the text.
+    void gridStepTakesTheTextAsLeft_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("step");
+        QTest::newRow("emptied, Enter") << QString() << int(Qt::Key_Return) << 3;
+        QTest::newRow("emptied, Escape") << QString() << int(Qt::Key_Escape) << 3;
+        QTest::newRow("below the range, Enter") << QStringLiteral("2") << int(Qt::Key_Return) << 3;
+        QTest::newRow("typed 25, Enter") << QStringLiteral("25") << int(Qt::Key_Return) << 25;
+    }
+
+    void gridStepTakesTheTextAsLeft()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(int, step);
+        WithModal([&] { form->EditForm->ButtonKrokClick(); },
+                  [&](QWidget* dialog) {
+                      auto* spin = dialog->findChild<QSpinBox*>("SpinEdit1");
+                      spin->setFocus();
+                      QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+                      QTest::keyClick(spin, Qt::Key_Backspace);
+                      QTest::keyClicks(spin, typed);
+                      QTest::keyClick(spin, static_cast<Qt::Key>(key));
+                  });
+        QCOMPARE(scene.Settings.GridStep, step);
+        // and the box shows the step the grid took at its next opening
+        QCOMPARE(form->FrmKrokk->SpinEdit1->value(), step);
+    }
 };
 
 QTEST_MAIN(OutputWindowTest)
