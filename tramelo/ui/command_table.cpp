@@ -266,6 +266,32 @@ std::vector<TToolCommand> ToolCommands(TMainForm& f)
     };
 }
 
+std::vector<TKeyCommand> KeyCommands(TMainForm& f)
+{
+    auto page = [&f](THelpPage p) { return [&f, p] { f.ShowHelpPage(QString::fromUtf8(HelpPageInfo(p).Title)); }; };
+    return {
+        {"KlavesaPomoc", QKeySequence(Qt::Key_F1), page(THelpPage::MainWindow)},              // ButtonMainHelp
+        {"KlavesaPomocEditace", QKeySequence(Qt::CTRL | Qt::Key_H), page(THelpPage::EditMenu)},  // ButtonEditHelp
+        {"KlavesaPomocPohled", QKeySequence(Qt::Key_0), page(THelpPage::ViewChange)},           // ButtonPohledHelp
+        {"KlavesaZruseniOperace", QKeySequence(Qt::Key_Escape), [&f] { f.EditForm->CancelOperation(); }},
+    };
+}
+
+QMap<QString, QAction*> BuildKeys(QWidget* window, const std::vector<TKeyCommand>& commands)
+{
+    QMap<QString, QAction*> actions;
+    for (const TKeyCommand& c : commands) {
+        auto* action = new QAction(window);
+        action->setObjectName(c.Name);
+        action->setShortcut(c.Key);
+        action->setShortcutContext(Qt::ApplicationShortcut);
+        if (c.Handler) QObject::connect(action, &QAction::triggered, action, [h = c.Handler] { h(); });
+        window->addAction(action);
+        actions.insert(c.Name, action);
+    }
+    return actions;
+}
+
 QMap<QString, QAction*> BuildMenus(QMenuBar* bar, const std::vector<TMenuHeading>& headings,
                                    const std::vector<TMenuCommand>& commands)
 {

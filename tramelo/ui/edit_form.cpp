@@ -215,6 +215,8 @@ void TEditForm::Entry(TEntityCommand command)
     }
 }
 
+void TEditForm::CancelOperation() { session_.CancelOperation(); }
+
 void TEditForm::ShowCounters()
 {
     Edit1->setText(Q(FormatInt(scene_.EntityCount, 4)));
