@@ -15,7 +15,9 @@ const QString kStop = QStringLiteral("Přerušit");
 }
 
 TBar::TBar(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    // A utility window with a title only: window managers give those neither a
+    // minimise nor a maximise button, and it cannot be stretched.
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setWindowTitle(QStringLiteral("Bar"));
     setFixedSize(256, 98);
@@ -43,6 +45,11 @@ void TBar::Run(BackgroundJob& job, Hooks hooks)
     job_ = &job;
     hooks_ = std::move(hooks);
     started_ = false;
+    // Once minimised the window would open minimised for good, and modal it
+    // would take the main window along: it always opens in its normal state.
+    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    if (QWidget* main = parentWidget() ? parentWidget()->window() : nullptr; main && main->isMinimized())
+        main->showNormal();
     exec();
     job_ = nullptr;
 }
