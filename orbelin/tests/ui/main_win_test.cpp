@@ -489,6 +489,25 @@ private slots:
         win->RunCommand(Command::Controls);
         QVERIFY(win->Controls->isVisible());
     }
+
+    // The about box names the program, its version and what it does, and no
+    // contact that leads nowhere; the controls help says how settings are kept.
+    void aboutAndControlsSayWhatTheyShould()
+    {
+        auto win = Start();
+        QStringList about;
+        for (QLabel* label : win->About->findChildren<QLabel*>()) about << label->text();
+        const QString all = about.join(QLatin1Char('\n'));
+        QVERIFY(all.contains(QStringLiteral("Orbelin")));
+        QVERIFY(all.contains(QStringLiteral("verze 0.4")));
+        QVERIFY(all.contains(QStringLiteral("Prohlížeč fraktálů")));
+        QVERIFY(!all.contains(QLatin1Char('@')));
+        QVERIFY(!all.contains(QStringLiteral("Autor")));
+
+        const QString controls = TControls::Text();
+        QVERIFY(controls.contains(QStringLiteral("platí jen do ukončení programu")));
+        QVERIFY(controls.contains(QStringLiteral("Tlačítko \"Uložit\" v okně Nastavení uloží všechna nastavení")));
+    }
 };
 
 QTEST_MAIN(MainWinTest)
