@@ -112,6 +112,7 @@ private:
     std::vector<std::pair<const CommandEntry*, QAction*>> actions_;
     bool started_ = false;
     bool busy_ = false;  // a computation or a pan works on the current object
+    bool closeAfterWork_ = false;  // asked to close while busy
 };
 
 }  // namespace orbelin

@@ -475,6 +475,81 @@ private slots:
         QCOMPARE(win->StatusPanel1->text().toStdString(), v.current->RegionText('.'));
     }
 
+    // Closing the main window while a computation runs acts as "Přerušit",
+    // then the window closes.
+    void closingDuringAComputationStopsAndCloses()
+    {
+        auto win = Start();
+        bool refused = false;
+        WhenShown<TBar>([&](TBar* bar) {
+            auto* poll = new QTimer(bar);
+            QObject::connect(poll, &QTimer::timeout, [&, bar, poll] {
+                if (!bar->Computing()) return;
+                poll->stop();
+                refused = !win->close();  // the window waits for the work to stop
+            });
+            poll->start(0);
+        });
+        win->RunCommand(Command::NewFractal, 0);
+        QVERIFY(refused);
+        QVERIFY(!win->Bar->isVisible());
+        QVERIFY(!win->isVisible());
+        QVERIFY(!win->Busy());
+        // stopped, not run to its end: the last column was never computed
+        auto fresh = CreateFractal(0);
+        fresh->SetMaxIter(128);
+        fresh->SetBailout(256);
+        fresh->ComputeAll();
+        QVERIFY(win->View().current->map[400] != fresh->map[400]);
+    }
+
+    // Before the first fractal a setting leaves the start hint and no region.
+    void settingsBeforeAnyFractalKeepTheStartHint_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("value");
+        QTest::newRow("precision") << int(Command::Precision) << 1;
+        QTest::newRow("style") << int(Command::Style) << 3;
+        QTest::newRow("z ratio") << int(Command::ZRatio) << 5;
+        QTest::newRow("options, Ok") << int(Command::Options) << 0;
+    }
+
+    void settingsBeforeAnyFractalKeepTheStartHint()
+    {
+        QFETCH(int, command);
+        QFETCH(int, value);
+        auto win = Start();
+        if (command == int(Command::Options))
+            WhenShown<TOptions>([](TOptions* d) {
+                d->Sty->setCurrentIndex(2);
+                d->Ok->click();
+            });
+        win->RunCommand(static_cast<Command>(command), value);
+        QCOMPARE(win->StatusPanel0->text(), QString::fromUtf8(kStatusStartHint));
+        QCOMPARE(win->StatusPanel1->text(), QString());
+        // the first fractal then says what it is
+        win->RunCommand(Command::NewFractal, 0);
+        QCOMPARE(win->StatusPanel0->text(), QString::fromUtf8(kStatusDone));
+        QCOMPARE(win->StatusPanel1->text().toStdString(), win->View().current->RegionText('.'));
+    }
+
+    // Every option is chosen from its list: typing selects a listed item or nothing.
+    void optionListsAreChooseOnly()
+    {
+        auto win = Start();
+        WhenShown<TOptions>([](TOptions* d) {
+            for (QComboBox* list : {d->Iterations, d->Limit, d->Acc, d->Sty, d->Size1, d->Step1, d->Ratio1}) {
+                QVERIFY(!list->isEditable());
+                const QString before = list->currentText();
+                QTest::keyClicks(list, QStringLiteral("1000"));
+                QVERIFY(list->findText(list->currentText()) >= 0);
+                QVERIFY(list->currentText() == before || list->currentText().startsWith(QLatin1Char('1')));
+            }
+            d->Cancel->click();
+        });
+        win->RunCommand(Command::Options);
+    }
+
     void helpAndAboutTexts()
     {
         auto win = Start();
