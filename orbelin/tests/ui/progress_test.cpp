@@ -93,10 +93,10 @@ private slots:
     {
         TBar bar;
         const Qt::WindowFlags flags = bar.windowFlags();
-        QCOMPARE(bar.windowType(), Qt::Tool);  // a utility window: no minimise or maximise from the window manager
+        QCOMPARE(bar.windowType(), Qt::Tool);
         QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
-        QVERIFY(flags.testFlag(Qt::WindowTitleHint));
-        for (Qt::WindowType button : {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+        // no title bar at all: a window manager cannot hang its buttons on it
+        for (Qt::WindowType button : {Qt::WindowTitleHint, Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
                                       Qt::WindowCloseButtonHint, Qt::WindowSystemMenuHint})
             QVERIFY(!flags.testFlag(button));
         QCOMPARE(bar.minimumSize(), bar.maximumSize());
