@@ -44,9 +44,10 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent)
     Image1->setPixmap(Emblem());
     ProductName = new QLabel(QStringLiteral("<b>Orbelin</b>"), this);
     Version = new QLabel(QStringLiteral("verze 0.4"), this);
-    Comments = new QLabel(QStringLiteral("Prohlížeč fraktálů s únikovým časem\n"
-                                         "Autor: tým Orbelin\n"
-                                         "Připomínky a dotazy: orbelin@example.org"),
+    Comments = new QLabel(QStringLiteral("Prohlížeč fraktálů s únikovým časem:\n"
+                                         "Mandelbrotova množina a Juliovy množiny\n"
+                                         "devíti vzorců jako plošný obrázek\n"
+                                         "i jako otáčivý prostorový reliéf."),
                           this);
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setDefault(true);

@@ -1,5 +1,6 @@
 #include "ui/bar.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -15,10 +16,17 @@ const QString kStop = QStringLiteral("Přerušit");
 }
 
 TBar::TBar(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    // No title-bar buttons: some window managers put a close, minimise and
+    // maximise button on every title bar whatever the window asks, so the
+    // window goes without one and draws its own raised border instead.
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint)
 {
     setWindowTitle(QStringLiteral("Bar"));
     setFixedSize(256, 98);
+    auto* border = new QFrame(this);
+    border->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    border->setLineWidth(2);
+    border->setGeometry(0, 0, 256, 98);
     Label1 = new QLabel(QStringLiteral("computing..."), this);
     Label1->setGeometry(8, 8, 240, 16);
     ProgressBar1 = new QProgressBar(this);
@@ -43,6 +51,11 @@ void TBar::Run(BackgroundJob& job, Hooks hooks)
     job_ = &job;
     hooks_ = std::move(hooks);
     started_ = false;
+    // Once minimised the window would open minimised for good, and modal it
+    // would take the main window along: it always opens in its normal state.
+    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    if (QWidget* main = parentWidget() ? parentWidget()->window() : nullptr; main && main->isMinimized())
+        main->showNormal();
     exec();
     job_ = nullptr;
 }

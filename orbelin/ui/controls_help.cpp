@@ -46,7 +46,11 @@ QString TControls::Text()
         "\n"
         "Nastavení\n"
         "V menu Úpravy a v okně Nastavení zvolíte přesnost vykreslení, barevný styl, poměr "
-        "zmenšení osy Z, velikost kroku posunu, velikost přiblížení a počet iterací.\n");
+        "zmenšení osy Z, velikost kroku posunu, velikost přiblížení a počet iterací.\n"
+        "Změny v menu Úpravy a tlačítko \"Ok\" okna Nastavení platí jen do ukončení programu. "
+        "Tlačítko \"Uložit\" v okně Nastavení uloží všechna nastavení do souboru nastavení vedle "
+        "programu; při dalším spuštění se načtou. Přesnost vykreslení, styl a poměr osy Z se navíc "
+        "ukládají s každým fraktálem (Soubor/Uložit) a jeho otevřením se obnoví.\n");
 }
 
 TControls::TControls(QWidget* parent) : QDialog(parent)

@@ -17,7 +17,9 @@
 
 #include "ui/about.h"
 #include "ui/bar.h"
+#include "ui/close_request_filter.h"
 #include "ui/controls_help.h"
+#include "ui/elided_label.h"
 #include "ui/frame2.h"
 #include "ui/gl_probe.h"
 #include "ui/large_picture_job.h"
@@ -104,7 +106,7 @@ TmainWin::TmainWin(const Setup& setup, QWidget* parent) : QMainWindow(parent), p
 
     StatusPanel0 = new QLabel(Q(kStatusDone), this);
     StatusPanel0->setFixedWidth(kStatePanelWidth);
-    StatusPanel1 = new QLabel(this);
+    StatusPanel1 = new TElidedLabel(this);  // a region text far out is wider than the panel
     StatusPanel1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     statusBar()->addWidget(StatusPanel0);
     statusBar()->addWidget(StatusPanel1, 1);
@@ -124,6 +126,9 @@ TmainWin::TmainWin(const Setup& setup, QWidget* parent) : QMainWindow(parent), p
         this);
     About = new TAbout(this);
     Controls = new TControls(this);
+
+    // The window manager's close box during a computation: as "Přerušit", then close.
+    new TCloseRequestFilter(this, [this] { return busy_ && !close(); });
 
     const int menuHeight = menuBar()->sizeHint().height();
     setMinimumSize(kClientWidth, kClientHeight + menuHeight);
@@ -344,8 +349,11 @@ void TmainWin::RenderRelief()
 void TmainWin::RefreshViews()
 {
     BuildRelief();
-    SetStatus(kStatusDone);
-    StatusPanel1->setText(QString::fromStdString(view_.current->RegionText(DecimalSeparator())));
+    // before the first fractal the panels keep the start hint, not a state or region of nothing
+    if (HasFractal(view_)) {
+        SetStatus(kStatusDone);
+        StatusPanel1->setText(QString::fromStdString(view_.current->RegionText(DecimalSeparator())));
+    }
     ShowPicture();
     UpdateButtons();
     RenderRelief();
@@ -381,6 +389,7 @@ void TmainWin::RecomputeWithProgress()
     // "Přerušit" leaves running at 0: that map is computed again when its view comes back.
     RecordView(view_.current->running == 1);
     RenderRelief();
+    if (closeAfterWork_) close();
 }
 
 void TmainWin::NewFractal(int kind)
@@ -589,9 +598,12 @@ void TmainWin::resizeEvent(QResizeEvent* event)
 
 void TmainWin::closeEvent(QCloseEvent* event)
 {
-    // The progress window is modal, but the window manager can still ask.
+    // The progress window is modal, but the window manager can still ask:
+    // the computation stops as with "Přerušit" and the window closes after it.
     if (busy_) {
         event->ignore();
+        closeAfterWork_ = true;
+        Bar->reject();
         return;
     }
     Controls->close();

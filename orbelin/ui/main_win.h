@@ -127,6 +127,7 @@ private:
     bool busy_ = false;  // a computation or a pan works on the current object
     ViewHistory history_;
     PictureSize lastPictureSize_{1600, 1600};
+    bool closeAfterWork_ = false;  // asked to close while busy
 };
 
 }  // namespace orbelin

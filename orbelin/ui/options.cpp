@@ -15,13 +15,13 @@ namespace {
 QComboBox* List(QWidget* parent, const QStringList& items)
 {
     auto* box = new QComboBox(parent);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
+    // choose only: a typed value outside the list would be taken for nothing
+    box->setEditable(false);
     box->addItems(items);
     return box;
 }
 
-// The item the list shows; typed text that names no item keeps `fallback`.
+// The item the list shows; a list without a selected item keeps `fallback`.
 int IndexOf(const QComboBox* box, int fallback)
 {
     const int typed = box->findText(box->currentText().trimmed());

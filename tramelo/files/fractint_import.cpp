@@ -7,6 +7,7 @@
 #include "files/input_file.h"
 #include "files/number_reading.h"
 #include "files/text_scanner.h"
+#include "model/number_text.h"
 
 namespace tramelo {
 
@@ -86,6 +87,8 @@ void RunImport(TScene& scene, TPrompts& prompts, const TImportDialog& dialog, co
     // Like a new document, the file name goes too: the cleared scene is no
     // longer the document it came from.
     scene.NewDocument();
+    // the counters say so while the file and entry dialogs are still open
+    if (events.ShowCounters) events.ShowCounters(FormatInt(scene.EntityCount, 4), FormatInt(scene.VertexCount, 4));
     [&] {
         const auto chosen = prompts.ChooseOpenFile({"Vyberte soubor pro načtení dat", kFractIntFilter, "ifs", ""});
         if (!chosen) return;

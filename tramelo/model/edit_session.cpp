@@ -154,6 +154,21 @@ void TEditSession::EntitySkewY(bool copyFirst)
     BeginEntityOperation(eoSkewY, copyFirst, "Editační okno: vyberte objekt pro vertikální zkosení", true);
 }
 
+void TEditSession::CancelOperation()
+{
+    if (EditState == esIdle) return;
+    EditState = esIdle;
+    EditOperation = eoNone;
+    CopyFirst = false;
+    MarkedEntity = -1;
+    RubberLineActive = false;
+    PreviewDrawn = false;
+    SetCaption(kIdleCaption);
+    SetPointer(TPointerShape::Arrow);
+    ShowEntityCount();
+    FullRedraw();
+}
+
 void TEditSession::Image1MouseDown(TMouseButton button, int x, int y)
 {
     const bool left = button == TMouseButton::Left;

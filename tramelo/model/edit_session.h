@@ -84,6 +84,10 @@ public:
     void EntityRotateCopy() { EntityRotate(true); }
     void EntitySkewXCopy() { EntitySkewX(true); }
     void EntitySkewYCopy() { EntitySkewY(true); }
+    // Escape: the operation in progress ends without changing anything more;
+    // its rubber line, preview and labels go with a full redraw. A main
+    // object being drawn keeps the vertices entered so far.
+    void CancelOperation();
 
     // Mouse on the picture, in picture pixels.  A FloatFault from the
     // geometry leaves the scene and the picture as they were before the event.

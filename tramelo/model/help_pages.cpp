@@ -29,11 +29,11 @@ Program ukončíte příkazem Soubor > Konec (Ctrl+F4) nebo tlačítkem konce pr
     {"Editační okno", "&Editační okno", false,
      R"(V editačním okně se tvoří IFS: nakreslíte základní objekt (mnohoúhelník) a vytvoříte jeho kopie, které posouváte, otáčíte, zvětšujete, zrcadlíte a zkosujete. Každá kopie (objekt, entita) nese jednu afinní transformaci a všechny dohromady určují výsledný fraktál.
 
-Obrázek má 2048 x 1536 bodů, jeden bod je jedna jednotka souřadnic a počátek [0,0] leží uprostřed; osa y směřuje dolů. Okno ukazuje jen jeho část, po obrázku se pohybujte posuvníky. Políčka nahoře ukazují počet objektů, počet vrcholů základního objektu a souřadnice X a Y ukazatele myši.
+Obrázek má 2048 x 1536 bodů, jeden bod je jedna jednotka souřadnic a počátek [0,0] leží uprostřed; osa y směřuje dolů. Okno ukazuje jen jeho část, po obrázku se pohybujte posuvníky. Při spuštění programu a po novém, otevřeném nebo importovaném dokumentu je počátek uprostřed okna. Políčka nahoře ukazují počet objektů, počet vrcholů základního objektu a souřadnice X a Y ukazatele myši.
 
 Základní objekt nakreslíte tlačítkem "Vytvoření nového hlavního objektu", klávesou Insert nebo položkou Transformace > Vytvoření základního objektu. Levým tlačítkem myši přidáváte vrcholy (nejvýše 200), pravým tlačítkem kreslení ukončíte; mnohoúhelník se uzavře sám. Objekt by měl mít alespoň tři vrcholy. Pokud už základní objekt existuje, program se zeptá, zda ho smazat; transformace přitom zůstanou a platí pro nový objekt.
 
-Editační příkazy spustíte tlačítky palety "Editační příkazy", položkami nabídky Transformace nebo klávesami Ctrl+písmeno (viz stránku "Editační menu"). Titulek okna vždy říká, co znamená příští kliknutí. Rozpracovanou operaci nelze zrušit klávesou; stačí zvolit jinou.
+Editační příkazy spustíte tlačítky palety "Editační příkazy", položkami nabídky Transformace nebo klávesami Ctrl+písmeno (viz stránku "Editační menu"). Titulek okna vždy říká, co znamená příští kliknutí. Rozpracovanou operaci zrušíte klávesou Esc (gumová čára a náhled zmizí a okno se vrátí do stavu "neprovádí se žádná operace"), nebo zvolíte jinou. Už nakreslené vrcholy základního objektu přitom zůstanou.
 
 Barvy v okně: základní objekt je červený, zmenšené kopie (kontrakce) modré, kopie se stejnou plochou (identity, například posunutí, otočení nebo zrcadlení) fialové a zvětšené kopie (extrakce) tmavě červené. Barva, kterou objektu přidělíte, se uplatní až ve výstupním okně.
 
@@ -64,6 +64,8 @@ Pokud bod při výpočtu opustí rozsah -2000 až 2000 (typicky když některá 
 3. Klikněte první bod: střed otáčení, zvětšení nebo zrcadlení, u přesunu a kopie výchozí bod posunutí.
 4. Pohybujte myší; zelený obrys ukazuje výsledek. Druhým kliknutím operaci dokončíte.
 
+Klávesou Esc rozpracovanou operaci kdykoli zrušíte; objekty zůstanou, jak byly. Tuto stránku otevře i klávesa Ctrl+H.
+
 Zrušení objektu a změna barvy se provedou hned po výběru objektu, bez dalších kliknutí.
 
 Operace a jejich klávesy:
@@ -91,9 +93,9 @@ Prostřední tlačítko se zaměřovačem fraktál vycentruje (vynuluje posun).
 
 Lupy zvětšují (čárka) a zmenšují (tečka) fraktál na dvojnásobek nebo polovinu, v rozsahu 0,01 až 100. Tlačítko pro vynulování měřítka vrátí měřítko 1; stejně působí klávesy lomítko a 5.
 
-Tlačítko R (překreslení, mezerník) požádá výstupní okno o nové vykreslení. Tlačítko P (velikost kroku) otevře volby pro výpočet s posunem, zvětšením a krokem posunu.
+Tlačítko R (překreslení) požádá výstupní okno o nové vykreslení. Tlačítko P (velikost kroku) otevře volby pro výpočet s posunem, zvětšením a krokem posunu. Tlačítko s otazníkem (klávesa 0) otevře tuto stránku.
 
-Po každé změně se výstupní okno samo překreslí jen tehdy, když má přepínač "Překreslovat" nastaven na ANO. Jinak se nový pohled projeví při příštím překreslení.)"},
+Po každé změně i po tlačítku R se výstupní okno samo překreslí jen tehdy, když má přepínač "Překreslovat" nastaven na ANO. Jinak se nový pohled projeví při příštím překreslení: mezerník (IFS > Překreslení IFS) nebo tlačítko překreslení ve výstupním okně fraktál vykreslí vždy.)"},
 
     {"Export souboru do jiného datového formátu", "E&xport dat", false,
      R"(Export zapíše aktuální IFS do souboru pro jiný program. Nejprve musí být nakreslen základní objekt a alespoň jedna transformace a některá transformace musí mít kladnou pravděpodobnost; jinak program otevře tabulku pravděpodobností, kde je nastavíte. Exportují se pravděpodobnosti tak, jak jsou právě vypočteny.
@@ -144,13 +146,15 @@ Každá transformace se stane jedním objektem, objekty jsou černé. Načte se 
 
 Tabulka ukazuje pro každou transformaci její obsah, hodnotu kontrakce (absolutní hodnotu determinantu), vypočtenou a zadanou pravděpodobnost a jejich absolutní a relativní rozdíl.
 
-Způsob výpočtu zvolíte v přepínači vpravo: podle hodnoty kontrakce, poměru obsahů, poměru opsaných obdélníků, poměru opsaných kružnic, poměru délek transformovaných úseček, uživatelem zadané pravděpodobnosti nebo rovnoměrně. Zvolený způsob platí i pro kreslení a export.
+Způsob výpočtu zvolíte v přepínači vlevo dole: podle hodnoty kontrakce, poměru obsahů, poměru opsaných obdélníků, poměru opsaných kružnic, poměru délek transformovaných úseček, uživatelem zadané pravděpodobnosti nebo rovnoměrně. Zvolený způsob platí i pro kreslení a export.
 
 Vypočtené hodnoty se vždy normují, aby jejich součet byl 1. Transformace, které nezmenšují (identity a extrakce), dostanou 0 a nikdy se nezvolí; zmenšující transformace s nulovou vahou dostanou malý podíl, aby se neztratily. Výjimkou je uživatelem zadaná pravděpodobnost, ta se použije pro každou transformaci.
 
-Dolní část patří jedné vybrané transformaci: její číslo, vypočtená a zadaná pravděpodobnost, barva a posuvník. Transformaci vyberete tlačítky "Předchozí" a "Následující" nebo kliknutím do tabulky. Posuvníkem nastavíte zadanou pravděpodobnost v setinách (0 až 1). Tlačítko "Barva" změní barvu transformace pro kreslení barvami transformací.
+Prostřední část dole patří jedné vybrané transformaci: její číslo, vypočtená a zadaná pravděpodobnost, barva a posuvník. Transformaci vyberete tlačítky "Předchozí" a "Následující" pod posuvníkem nebo kliknutím do tabulky. Posuvníkem nastavíte zadanou pravděpodobnost v setinách (0 až 1). Tlačítko "Barva" ve sloupci tlačítek vpravo změní barvu transformace pro kreslení barvami transformací.
 
-Po změně posuvníků tabulka zůstane beze změny, dokud nestisknete "Přepočet"; ten pravděpodobnosti znovu vypočte, znormuje a obnoví tabulku.)"},
+Po změně posuvníků tabulka zůstane beze změny, dokud nestisknete "Přepočet" (vpravo pod tlačítkem "Barva"); ten pravděpodobnosti znovu vypočte, znormuje a obnoví tabulku.
+
+Dva řádky záhlaví tabulky a sloupec s čísly transformací zůstávají při posouvání na místě.)"},
 
     {"Kontrola množiny transformací", "Kontrol&a transformací", false,
      R"(Kontrola řekne, zda zadané transformace tvoří IFS, tedy zda všechny zmenšují (jsou kontrakce). Jen potom má množina atraktor a výsledný fraktál se dá nakreslit.

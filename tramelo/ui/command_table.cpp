@@ -13,6 +13,7 @@
 #include "ui/frm_helpp.h"
 #include "ui/main_commands.h"
 #include "ui/main_form.h"
+#include "ui/output_form.h"
 
 namespace tramelo {
 
@@ -179,8 +180,9 @@ std::vector<TMenuCommand> MainCommands(TMainForm& f)
         {velikost, "Zmensit1", "Z&menšit", QKeySequence(Qt::Key_Period), {}, plain, view(V::ZoomOut)},
         {velikost, "VynulovatMeritko1", "Vynulovat měřítko", QKeySequence(Qt::Key_Slash), {}, plain, view(V::ZoomReset)},
         {{ifs}, "Vycentrovani1", "&Vycentrování", QKeySequence(Qt::Key_5), {}, plain, view(V::ZoomReset)},
+        // draws whatever "Překreslovat" says; the palette's redraw button stays conditional
         {{ifs}, "PrekresleniIFS1", "Přek&reslení IFS", QKeySequence(Qt::Key_Space), {}, plain,
-         [&f] { f.RunViewCommand(TViewCommand::Redraw); }},
+         [&f] { f.OutputForm->ButtonRedrawClick(); }},
         {{ifs}, "InformaceOEditaciIFS1", "Informace o editaci IFS", none, {}, plain,
          [&f] { f.ShowHelpPage(QStringLiteral("Změna pohledu na výsledný IFS fraktál")); }},
         {{ifs}, "VykreslitVeVysokeKvalite1", "Vykreslit ve vysoké kvalitě…", none,
@@ -266,6 +268,32 @@ std::vector<TToolCommand> ToolCommands(TMainForm& f)
         {"SpeedButton1", "info", "Systémové informace", false, [&f] { f.ShowInformation(); }},
         {"ButtonExit", "exit", "Konec programu|klávesa <alt>+<F4>", false, [&f] { f.Exit(); }},
     };
+}
+
+std::vector<TKeyCommand> KeyCommands(TMainForm& f)
+{
+    auto page = [&f](THelpPage p) { return [&f, p] { f.ShowHelpPage(QString::fromUtf8(HelpPageInfo(p).Title)); }; };
+    return {
+        {"KlavesaPomoc", QKeySequence(Qt::Key_F1), page(THelpPage::MainWindow)},              // ButtonMainHelp
+        {"KlavesaPomocEditace", QKeySequence(Qt::CTRL | Qt::Key_H), page(THelpPage::EditMenu)},  // ButtonEditHelp
+        {"KlavesaPomocPohled", QKeySequence(Qt::Key_0), page(THelpPage::ViewChange)},           // ButtonPohledHelp
+        {"KlavesaZruseniOperace", QKeySequence(Qt::Key_Escape), [&f] { f.EditForm->CancelOperation(); }},
+    };
+}
+
+QMap<QString, QAction*> BuildKeys(QWidget* window, const std::vector<TKeyCommand>& commands)
+{
+    QMap<QString, QAction*> actions;
+    for (const TKeyCommand& c : commands) {
+        auto* action = new QAction(window);
+        action->setObjectName(c.Name);
+        action->setShortcut(c.Key);
+        action->setShortcutContext(Qt::ApplicationShortcut);
+        if (c.Handler) QObject::connect(action, &QAction::triggered, action, [h = c.Handler] { h(); });
+        window->addAction(action);
+        actions.insert(c.Name, action);
+    }
+    return actions;
 }
 
 QMap<QString, QAction*> BuildMenus(QMenuBar* bar, const std::vector<TMenuHeading>& headings,

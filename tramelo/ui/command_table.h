@@ -11,6 +11,7 @@
 
 class QAction;
 class QMenuBar;
+class QWidget;
 
 namespace tramelo {
 
@@ -40,9 +41,18 @@ struct TToolCommand {
     std::function<void()> Handler;
 };
 
+// A key with no menu item of its own: the keys the help buttons' hints name,
+// and Escape, which leaves the editing operation in progress.
+struct TKeyCommand {
+    QString Name;  // object name of its action
+    QKeySequence Key;
+    std::function<void()> Handler;
+};
+
 std::vector<TMenuHeading> MenuHeadings();
 std::vector<TMenuCommand> MainCommands(TMainForm& form);
 std::vector<TToolCommand> ToolCommands(TMainForm& form);
+std::vector<TKeyCommand> KeyCommands(TMainForm& form);
 
 // Builds the menus in table order; returns the items by object name.
 // Qt refuses a key carried by two items, so a repeated key is registered on
@@ -50,6 +60,10 @@ std::vector<TToolCommand> ToolCommands(TMainForm& form);
 // the same command anyway).
 QMap<QString, QAction*> BuildMenus(QMenuBar* bar, const std::vector<TMenuHeading>& headings,
                                    const std::vector<TMenuCommand>& commands);
+
+// Actions of `window` for the keys, working in every window of the program
+// like the menu keys; returned by object name.
+QMap<QString, QAction*> BuildKeys(QWidget* window, const std::vector<TKeyCommand>& commands);
 
 // The key an item shows, registered or not.
 QKeySequence ShownKey(const QAction* action);

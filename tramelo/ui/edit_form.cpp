@@ -125,6 +125,7 @@ TEditForm::TEditForm(TMainForm& main)
     Image1 = new TPictureView(canvas_, ScrollBox1);
     Image1->setObjectName(QStringLiteral("Image1"));
     ScrollBox1->setWidget(Image1);
+    Image1->CentreOn({kOriginX, kOriginY});  // a new scene is drawn around the origin
     connect(Image1, &TPictureView::MouseDown, this, &TEditForm::Image1MouseDown);
     connect(Image1, &TPictureView::MouseMove, this, &TEditForm::Image1MouseMove);
 
@@ -217,6 +218,8 @@ void TEditForm::Entry(TEntityCommand command)
     case TEntityCommand::Color: s.EntityColor(); break;
     }
 }
+
+void TEditForm::CancelOperation() { session_.CancelOperation(); }
 
 void TEditForm::ShowCounters()
 {

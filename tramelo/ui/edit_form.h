@@ -61,6 +61,8 @@ public:
     void ButtonNewObjektClick();
     // Starts an entity operation; the caller has checked the counts.
     void Entry(TEntityCommand command);
+    // Escape: back to no operation, the rubber line and preview gone.
+    void CancelOperation();
     // Edit1 and Edit2 as the menu commands refresh them: N and n in 4 characters.
     void ShowCounters();
 

@@ -12,6 +12,7 @@
 #include <QTableWidget>
 
 #include "model/probabilities.h"
+#include "ui/fixed_cells.h"
 #include "ui/main_form.h"
 #include "ui/radio_group.h"
 
@@ -79,6 +80,7 @@ TFrmCheckk::TFrmCheckk(TMainForm& main) : QDialog(&main), main_(main)
     StringGrid1->setSelectionMode(QAbstractItemView::NoSelection);
     StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     for (int c = 0; c < kCheckColumns; ++c) StringGrid1->setColumnWidth(c, 60);
+    new TFixedCells(StringGrid1, 2, 0);
 
     auto* side = new QGridLayout;
     int row = 0;

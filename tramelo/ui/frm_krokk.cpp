@@ -2,6 +2,8 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QKeyEvent>
+#include <optional>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -22,6 +24,48 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, cons
     return b;
 }
 
+// Left by Enter, by moving away or by closing, the spin box puts its last value back
+// over an empty or wrong text; the grid step counts the text as it was left.
+class TStepBox final : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+    // The text the person left, while nothing has changed the box since.
+    QString TextAsLeft() const { return left_ && text() == restored_ ? *left_ : text(); }
+    void Forget() { left_.reset(); }
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        Remember([&] { QSpinBox::focusOutEvent(event); });
+    }
+    void hideEvent(QHideEvent* event) override
+    {
+        Remember([&] { QSpinBox::hideEvent(event); });
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            Remember([&] { QSpinBox::keyPressEvent(event); });
+        else
+            QSpinBox::keyPressEvent(event);
+    }
+
+private:
+    template <typename F>
+    void Remember(F&& handle)
+    {
+        const QString typed = text();
+        handle();
+        if (text() == typed) return;  // nothing was put back
+        left_ = typed;
+        restored_ = text();
+    }
+
+    std::optional<QString> left_;
+    QString restored_;
+};
+
 }  // namespace
 
 TFrmKrokk::TFrmKrokk(TMainForm& main) : QDialog(&main)
@@ -32,7 +76,7 @@ TFrmKrokk::TFrmKrokk(TMainForm& main) : QDialog(&main)
 
     Label1 = new QLabel(QStringLiteral("Zadejte hodnotu rozteče "), this);
     Label2 = new QLabel(QStringLiteral("pro zobrazení bodové mřížky"), this);
-    SpinEdit1 = new QSpinBox(this);
+    SpinEdit1 = new TStepBox(this);
     SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
     SpinEdit1->setRange(kGridStepMin, kGridStepMax);
     SpinEdit1->setValue(kGridStepDialogStart);
@@ -61,9 +105,13 @@ TFrmKrokk::TFrmKrokk(TMainForm& main) : QDialog(&main)
 
 int TFrmKrokk::Run()
 {
+    auto* box = static_cast<TStepBox*>(SpinEdit1);
+    box->Forget();
     exec();
     // the text as typed counts, even if the box never accepted it
-    return GridStepFromText(SpinEdit1->text().toStdString());
+    const int step = GridStepFromText(box->TextAsLeft().toStdString());
+    SpinEdit1->setValue(step);  // and the box shows the step the grid now has
+    return step;
 }
 
 }  // namespace tramelo

@@ -9,6 +9,7 @@
 #include <QTableWidget>
 
 #include "model/vertex_listing.h"
+#include "ui/fixed_cells.h"
 #include "ui/fixed_pitch_font.h"
 #include "ui/main_form.h"
 
@@ -40,6 +41,7 @@ TFrmObjekt::TFrmObjekt(TMainForm& main) : QDialog(&main, Qt::Tool), main_(main)
     StringGrid1->setColumnWidth(2, 80);
     StringGrid1->setMinimumWidth(245);
     StringGrid1->setMinimumHeight(337);
+    new TFixedCells(StringGrid1, 1, 1);
 
     BitBtn1 = new QPushButton(QStringLiteral("&OK"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));

@@ -17,6 +17,8 @@
 #include "ui/frm_pravdd.h"
 #include "ui/frm_trans.h"
 #include "ui/main_form.h"
+#include "ui/output_form.h"
+#include "ui/picture_view.h"
 
 namespace tramelo {
 
@@ -29,7 +31,20 @@ TDocumentEvents EditWindowEvents(TMainForm& f)
     return events;
 }
 
-TDocumentCommands DocumentCommands(TMainForm& f) { return TDocumentCommands(f.Scene, f.Prompts, EditWindowEvents(f)); }
+// A scene that replaces the document shows both pictures from their middle
+// again, where its drawing is; deleting objects keeps the views where they are.
+static TDocumentEvents NewSceneEvents(TMainForm& f)
+{
+    TDocumentEvents events = EditWindowEvents(f);
+    events.RedrawEditWindow = [&f, redraw = std::move(events.RedrawEditWindow)] {
+        f.EditForm->Image1->CentreOn({kOriginX, kOriginY});
+        f.OutputForm->Image1->CentreOn({kOriginX, kOriginY});
+        redraw();
+    };
+    return events;
+}
+
+TDocumentCommands DocumentCommands(TMainForm& f) { return TDocumentCommands(f.Scene, f.Prompts, NewSceneEvents(f)); }
 
 void SaveAndExit(TMainForm& f)
 {
@@ -84,7 +99,7 @@ void RunExportCommand(TMainForm& f)
 void RunImportCommand(TMainForm& f)
 {
     RunImport(f.Scene, f.Prompts, [&f](const std::vector<std::string>& names) { return f.FrmImportt->Choose(names); },
-              EditWindowEvents(f));
+              NewSceneEvents(f));
 }
 
 void OpenDocumentation(TMainForm& f, const QString& relativePath)

@@ -101,6 +101,9 @@ TMainForm::TMainForm(TScene& scene, TPrompts& prompts, QWidget* parent)
         if (c.Handler) c.Handler = [this, h = std::move(c.Handler)] { Guarded(h); };
     }
     actions_ = BuildMenus(menuBar(), MenuHeadings(), commands);
+    std::vector<TKeyCommand> keys = KeyCommands(*this);
+    for (TKeyCommand& k : keys) k.Handler = [this, h = std::move(k.Handler)] { Guarded(h); };
+    actions_.insert(BuildKeys(this, keys));
     BuildToolPanel();
     // In the frame's own windows a hint without a "|" shows whole in the status bar too.
     for (QWidget* area : {static_cast<QWidget*>(MdiArea), toolPanel_})

@@ -89,6 +89,7 @@ TOutputForm::TOutputForm(TMainForm& main) : QWidget(nullptr), main_(main), canva
     Image1 = new TPictureView(canvas_, ScrollBox);
     Image1->setObjectName(QStringLiteral("Image1"));
     ScrollBox->setWidget(Image1);
+    Image1->CentreOn({kOriginX, kOriginY});  // the attractor is drawn around the origin
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

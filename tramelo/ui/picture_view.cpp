@@ -3,6 +3,9 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 
 #include "model/raster_canvas.h"
 #include "ui/colour_convert.h"
@@ -14,6 +17,37 @@ TPictureView::TPictureView(const RasterCanvas& canvas, QWidget* parent) : QWidge
     setFixedSize(canvas.Width(), canvas.Height());
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TPictureView::CentreOn(QPoint pixel)
+{
+    if (isVisible()) {
+        ScrollTo(pixel);
+    } else {
+        pendingCentre_ = pixel;
+    }
+}
+
+void TPictureView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!pendingCentre_) return;
+    // the scroll area learns its size while the window is laid out: scroll after that
+    QTimer::singleShot(0, this, [this] {
+        if (!pendingCentre_) return;
+        ScrollTo(*pendingCentre_);
+        pendingCentre_.reset();
+    });
+}
+
+void TPictureView::ScrollTo(QPoint pixel)
+{
+    auto* area = qobject_cast<QScrollArea*>(parentWidget() ? parentWidget()->parentWidget() : nullptr);
+    if (!area) return;
+    pendingCentre_.reset();
+    const QSize view = area->viewport()->size();
+    area->horizontalScrollBar()->setValue(pixel.x() - view.width() / 2);
+    area->verticalScrollBar()->setValue(pixel.y() - view.height() / 2);
 }
 
 void TPictureView::paintEvent(QPaintEvent* event)

@@ -3,6 +3,7 @@
 // picture pixels. Only the exposed part is converted at each paint, so a
 // mouse move that touches a few pixels stays cheap on a 2048 x 1536 picture.
 #include <QWidget>
+#include <optional>
 
 namespace tramelo {
 
@@ -13,6 +14,10 @@ class TPictureView : public QWidget {
 public:
     TPictureView(const RasterCanvas& canvas, QWidget* parent);
 
+    // Scrolls the scroll area holding the picture so that `pixel` sits in the
+    // middle of the view; a picture not yet shown does so when it first is.
+    void CentreOn(QPoint pixel);
+
 signals:
     void MouseDown(Qt::MouseButton button, int x, int y);
     void MouseMove(int x, int y);
@@ -21,9 +26,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void ScrollTo(QPoint pixel);
+
     const RasterCanvas& canvas_;
+    std::optional<QPoint> pendingCentre_;
 };
 
 }  // namespace tramelo

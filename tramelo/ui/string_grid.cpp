@@ -5,6 +5,8 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "ui/fixed_cells.h"
+
 namespace tramelo {
 
 namespace {
@@ -27,6 +29,7 @@ TStringGrid::TStringGrid(const QString& name, int rows, int columns, int fixedRo
     horizontalHeader()->setDefaultSectionSize(kMinimumColumnWidth);
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setWordWrap(false);
+    if (fixedRows > 0 || fixedColumns > 0) new TFixedCells(this, fixedRows, fixedColumns);
 }
 
 void TStringGrid::SetCells(const std::vector<std::vector<std::string>>& cells)

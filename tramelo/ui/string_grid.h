@@ -1,6 +1,7 @@
 #pragma once
 // A grid of text cells in the manner of a classic string grid: the header
-// rows and the first column are ordinary cells, shaded as fixed; the texts
+// rows and the first column are shaded and stay in place while the rest
+// scrolls (TFixedCells); the texts
 // come padded from the plain code, so a fixed-pitch font lines them up.
 #include <QTableWidget>
 #include <string>

@@ -477,6 +477,83 @@ private slots:
         QCOMPARE(win->StatusPanel1->text().toStdString(), v.current->RegionText('.'));
     }
 
+    // Closing the main window while a computation runs acts as "Přerušit",
+    // then the window closes.
+    void closingDuringAComputationStopsAndCloses()
+    {
+        auto win = Start();
+        bool refused = false;
+        WhenShown<TBar>([&](TBar* bar) {
+            auto* poll = new QTimer(bar);
+            QObject::connect(poll, &QTimer::timeout, [&, bar, poll] {
+                if (!bar->Computing()) return;
+                poll->stop();
+                refused = !win->close();  // the window waits for the work to stop
+            });
+            poll->start(0);
+        });
+        // sinus, whose scalar formula keeps the workers busy long enough for
+        // the close to come while they work
+        win->RunCommand(Command::NewFractal, 5);
+        QVERIFY(refused);
+        QVERIFY(!win->Bar->isVisible());
+        QVERIFY(!win->isVisible());
+        QVERIFY(!win->Busy());
+        // stopped, not run to its end
+        auto fresh = CreateFractal(5);
+        fresh->SetMaxIter(128);
+        fresh->SetBailout(256);
+        fresh->ComputeAll();
+        QVERIFY(win->View().current->map != fresh->map);
+    }
+
+    // Before the first fractal a setting leaves the start hint and no region.
+    void settingsBeforeAnyFractalKeepTheStartHint_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("value");
+        QTest::newRow("precision") << int(Command::Precision) << 1;
+        QTest::newRow("style") << int(Command::Style) << 3;
+        QTest::newRow("z ratio") << int(Command::ZRatio) << 5;
+        QTest::newRow("options, Ok") << int(Command::Options) << 0;
+    }
+
+    void settingsBeforeAnyFractalKeepTheStartHint()
+    {
+        QFETCH(int, command);
+        QFETCH(int, value);
+        auto win = Start();
+        if (command == int(Command::Options))
+            WhenShown<TOptions>([](TOptions* d) {
+                d->Sty->setCurrentIndex(2);
+                d->Ok->click();
+            });
+        win->RunCommand(static_cast<Command>(command), value);
+        QCOMPARE(win->StatusPanel0->text(), QString::fromUtf8(kStatusStartHint));
+        QCOMPARE(win->StatusPanel1->text(), QString());
+        // the first fractal then says what it is
+        win->RunCommand(Command::NewFractal, 0);
+        QCOMPARE(win->StatusPanel0->text(), QString::fromUtf8(kStatusDone));
+        QCOMPARE(win->StatusPanel1->text().toStdString(), win->View().current->RegionText('.'));
+    }
+
+    // Every option is chosen from its list: typing selects a listed item or nothing.
+    void optionListsAreChooseOnly()
+    {
+        auto win = Start();
+        WhenShown<TOptions>([](TOptions* d) {
+            for (QComboBox* list : {d->Iterations, d->Limit, d->Acc, d->Sty, d->Size1, d->Step1, d->Ratio1}) {
+                QVERIFY(!list->isEditable());
+                const QString before = list->currentText();
+                QTest::keyClicks(list, QStringLiteral("1000"));
+                QVERIFY(list->findText(list->currentText()) >= 0);
+                QVERIFY(list->currentText() == before || list->currentText().startsWith(QLatin1Char('1')));
+            }
+            d->Cancel->click();
+        });
+        win->RunCommand(Command::Options);
+    }
+
     void helpAndAboutTexts()
     {
         auto win = Start();
@@ -490,6 +567,25 @@ private slots:
         QVERIFY(version);
         win->RunCommand(Command::Controls);
         QVERIFY(win->Controls->isVisible());
+    }
+
+    // The about box names the program, its version and what it does, and no
+    // contact that leads nowhere; the controls help says how settings are kept.
+    void aboutAndControlsSayWhatTheyShould()
+    {
+        auto win = Start();
+        QStringList about;
+        for (QLabel* label : win->About->findChildren<QLabel*>()) about << label->text();
+        const QString all = about.join(QLatin1Char('\n'));
+        QVERIFY(all.contains(QStringLiteral("Orbelin")));
+        QVERIFY(all.contains(QStringLiteral("verze 0.4")));
+        QVERIFY(all.contains(QStringLiteral("Prohlížeč fraktálů")));
+        QVERIFY(!all.contains(QLatin1Char('@')));
+        QVERIFY(!all.contains(QStringLiteral("Autor")));
+
+        const QString controls = TControls::Text();
+        QVERIFY(controls.contains(QStringLiteral("platí jen do ukončení programu")));
+        QVERIFY(controls.contains(QStringLiteral("Tlačítko \"Uložit\" v okně Nastavení uloží všechna nastavení")));
     }
 };
 

@@ -87,6 +87,35 @@ private slots:
         QCOMPARE(bar.OK->text(), QStringLiteral("OK"));
     }
 
+    // A fixed window without title-bar buttons; minimised once, it still opens
+    // in its normal state the next time.
+    void opensInItsNormalStateWithoutTitleBarButtons()
+    {
+        TBar bar;
+        const Qt::WindowFlags flags = bar.windowFlags();
+        QCOMPARE(bar.windowType(), Qt::Tool);
+        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+        // no title bar at all: a window manager cannot hang its buttons on it
+        for (Qt::WindowType button : {Qt::WindowTitleHint, Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+                                      Qt::WindowCloseButtonHint, Qt::WindowSystemMenuHint})
+            QVERIFY(!flags.testFlag(button));
+        QCOMPARE(bar.minimumSize(), bar.maximumSize());
+
+        bar.setWindowState(Qt::WindowMinimized);
+        ScriptedJob job;
+        bool normalWhileComputing = false;
+        QTimer work;
+        QObject::connect(&work, &QTimer::timeout, [&] {
+            if (!job.started || job.finished) return;
+            normalWhileComputing = bar.isVisible() && !bar.isMinimized();
+            job.done = 401;
+            job.finished = true;
+        });
+        work.start(5);
+        bar.Run(job, {});
+        QVERIFY(normalWhileComputing);
+    }
+
     void stopButtonAndEscapeEndTheWork_data()
     {
         QTest::addColumn<bool>("escape");

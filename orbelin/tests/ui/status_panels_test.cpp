@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "scripted_prompts.h"
+#include "ui/elided_label.h"
 #include "ui/main_win.h"
 #include "ui/map_picture.h"
 #include "view/view_texts.h"
@@ -82,6 +83,32 @@ private slots:
         QVERIFY(win->StatusPanel1->isVisible());
         QCOMPARE(win->StatusPanel0->text(), QString::fromUtf8(kStatusDone));
         QCOMPARE(win->StatusPanel1->text(), region);
+    }
+
+    // Far out the region text is wider than its panel: the middle gives way,
+    // both ends stay readable, and the whole text is the tooltip.
+    void longRegionTextElidesInTheMiddle()
+    {
+        auto win = Start();
+        win->RunCommand(Command::NewFractal, 0);
+        auto* panel = qobject_cast<TElidedLabel*>(win->StatusPanel1);
+        QVERIFY(panel);
+        const QString full = QStringLiteral("x = <-123456789.123456789 .. 123456789.123456789>, "
+                                            "y = <-987654321.987654321 .. 987654321.987654321>");
+        panel->setText(full);
+        win->resize(win->minimumSize());
+        QCoreApplication::processEvents();
+        QVERIFY(panel->width() < panel->fontMetrics().horizontalAdvance(full));
+        const QString shown = panel->ShownText();
+        QVERIFY(shown.contains(QChar(0x2026)));
+        QVERIFY(shown.startsWith(QStringLiteral("x = <")));
+        QVERIFY(shown.endsWith(QStringLiteral(">")));
+        QCOMPARE(panel->text(), full);
+        QHelpEvent tip(QEvent::ToolTip, QPoint(5, 5), panel->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(panel, &tip);
+        QCOMPARE(panel->toolTip(), full);
+        // and the window did not grow to fit it
+        QCOMPARE(win->size(), win->minimumSize());
     }
 };
 

@@ -233,7 +233,8 @@ TEST(FractIntImport, Command)
     EXPECT_EQ(scene.VertexCount, 0);
     EXPECT_EQ(scene.EntityCount, 0);
     EXPECT_EQ(scene.DocumentFileName, "");
-    EXPECT_EQ(shown, std::vector<std::string>{"   0|   0"});
+    // once as the scene is cleared, before the file dialog opens, and again with the redraw
+    EXPECT_EQ(shown, (std::vector<std::string>{"   0|   0", "   0|   0"}));
 
     prompts.Answers = {true};
     prompts.Files = {(dir / "lib").string()};  // the extension is appended

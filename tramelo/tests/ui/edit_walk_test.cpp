@@ -195,6 +195,69 @@ private slots:
         QCOMPARE(image.pixelColor(0, 0), QColor(255, 255, 255));
     }
 
+    // Escape leaves whatever operation is in progress: the state, caption and
+    // pointer of no operation, the rubber line and preview gone, and a stray
+    // click afterwards changes nothing.
+    void escapeLeavesTheOperationInProgress_data()
+    {
+        QTest::addColumn<int>("clicks");  // made after the entry; -1: drawing a new main object
+        QTest::newRow("drawing the main object") << -1;
+        QTest::newRow("picking the object to delete") << 0;
+        QTest::newRow("first point awaited") << 1;
+        QTest::newRow("second point, rubber line and preview") << 2;
+    }
+
+    void escapeLeavesTheOperationInProgress()
+    {
+        QFETCH(int, clicks);
+        for (auto [x, y] : {std::pair{-50, -50}, {50, -50}, {50, 50}, {-50, 50}}) scene.AddVertex(x, y);
+        scene.EntityCount = 2;
+        scene.Entities[2].TX = 200;
+        TEditForm* edit = form->EditForm;
+        edit->ButtonRedrawClick();
+        const RasterCanvas& canvas = edit->Canvas();
+        const std::vector<Colour> clean(canvas.Pixels(), canvas.Pixels() + kPictureWidth * kPictureHeight);
+        QWidget* picture = edit->Image1;
+
+        if (clicks < 0) {
+            prompts.Answers = {true};  // the old main object goes
+            edit->findChild<QToolButton*>("ButtonNewObjekt")->click();
+            QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(900, 700));
+            PointerMove(picture, QPoint(1100, 800));
+            QCOMPARE(canvas.Pixel(1000, 750), Colour{0x000000});  // the rubber line
+        } else {
+            form->EditacniMenuForm->findChild<QToolButton*>(clicks == 0 ? "ButtonDelete" : "ButtonRotate")->click();
+            if (clicks >= 1) QTest::mouseClick(picture, Qt::LeftButton, {}, VertexPixel(scene, 2));
+            if (clicks >= 2) {
+                QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(1224, 768));
+                PointerMove(picture, QPoint(1260, 700));
+                QVERIFY(!std::equal(clean.begin(), clean.end(), canvas.Pixels()));
+            }
+        }
+        QVERIFY(edit->Session().EditState != esIdle);
+
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTest::keyClick(form.get(), Qt::Key_Escape);
+        QCOMPARE(edit->Session().EditState, esIdle);
+        QCOMPARE(edit->Session().EditOperation, eoNone);
+        QCOMPARE(Caption(), QStringLiteral("Editační okno - neprovádí se žádná operace"));
+        QCOMPARE(edit->Image1->cursor().shape(), Qt::ArrowCursor);
+
+        QTest::mouseClick(picture, Qt::LeftButton, {}, VertexPixel(scene, 2));
+        QCOMPARE(scene.EntityCount, 2);
+        QCOMPARE(scene.Entities[2].TX, 200.0f);
+        QCOMPARE(scene.Entities[2].A12, 0.0f);
+        if (clicks < 0) {
+            QCOMPARE(scene.VertexCount, 1);  // the vertex entered stays
+            QCOMPARE(canvas.Pixel(1000, 750), Colour{0xFFFFFF});
+        } else {
+            QCOMPARE(scene.VertexCount, 4);
+            QVERIFY(std::equal(clean.begin(), clean.end(), canvas.Pixels()));
+        }
+        QVERIFY(prompts.Shown.size() == (clicks < 0 ? 1u : 0u));  // only the question of the new object
+    }
+
     void rubberLineDrawnTwiceRestoresThePicture()
     {
         form->EditForm->findChild<QToolButton*>("ButtonNewObjekt")->click();

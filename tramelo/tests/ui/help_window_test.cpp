@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QWindow>
 
 #include "model/help_pages.h"
@@ -11,6 +12,9 @@
 #include "scripted_prompts.h"
 #include "ui/frm_aboutt.h"
 #include "ui/frm_helpp.h"
+#include "ui/frm_pravdd.h"
+#include "ui/radio_group.h"
+#include "ui/string_grid.h"
 #include "ui/main_form.h"
 
 using namespace tramelo;
@@ -97,6 +101,76 @@ private slots:
         const TSeenPage unknown = Open([&] { form->ShowHelpPage(QStringLiteral("Neznámá stránka")); });
         QVERIFY(unknown.Shown);
         QCOMPARE(unknown.Text.section(QLatin1Char('\n'), 1, 1), QStringLiteral("Neznámá stránka"));
+    }
+
+    // The keys the help buttons' hints promise open the pages of those buttons,
+    // pressed in the window of the button.
+    void helpKeysOpenTheirButtonsPages_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("F1, main window") << "TMainForm" << "ButtonMainHelp" << int(Qt::Key_F1) << 0;
+        QTest::newRow("Ctrl+H, editing palette")
+            << "TEditacniMenuForm" << "ButtonEditHelp" << int(Qt::Key_H) << int(Qt::ControlModifier);
+        QTest::newRow("0, view palette") << "TZmenaPohleduForm" << "ButtonPohledHelp" << int(Qt::Key_0) << 0;
+    }
+
+    void helpKeysOpenTheirButtonsPages()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QWidget* owner = nullptr;
+        for (QWidget* w : form->Windows())
+            if (w->objectName() == window) owner = w;
+        QVERIFY(owner);
+        auto* helpButton = owner->findChild<QToolButton*>(button);
+        QVERIFY(helpButton);
+        const TSeenPage byButton = Open([&] { helpButton->click(); });
+
+        owner->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(owner));
+        const TSeenPage byKey = Open([&] {
+            QTest::keyClick(owner, static_cast<Qt::Key>(key), static_cast<Qt::KeyboardModifiers>(modifiers));
+        });
+        QVERIFY(byKey.Shown && byKey.Modal);
+        QCOMPARE(byKey.Text, byButton.Text);
+    }
+
+    // What the pages say of the windows' layout and keys holds for the windows as built.
+    void pagesDescribeTheWindowsAsTheyAre()
+    {
+        TFrmPravdd* probabilities = form->FrmPravdd;
+        probabilities->show();
+        QVERIFY(QTest::qWaitForWindowExposed(probabilities));
+        const QRect methods(probabilities->RadioGroup1->mapTo(probabilities, QPoint(0, 0)),
+                            probabilities->RadioGroup1->size());
+        const QRect table(probabilities->StringGrid1->mapTo(probabilities, QPoint(0, 0)),
+                          probabilities->StringGrid1->size());
+        QVERIFY(methods.center().x() < probabilities->width() / 2);  // left
+        QVERIFY(methods.top() >= table.bottom());                     // below the table
+        probabilities->hide();
+
+        const struct {
+            THelpPage Page;
+            const char* Says;
+            const char* DoesNotSay;
+        } rows[] = {
+            {THelpPage::Probabilities, "v přepínači vlevo dole", "v přepínači vpravo"},
+            {THelpPage::EditWindow, "klávesou Esc", "nelze zrušit klávesou"},
+            {THelpPage::EditMenu, "Ctrl+H", nullptr},
+            {THelpPage::ViewChange, "klávesa 0", nullptr},
+            {THelpPage::MainWindow, "pomoc (F1)", nullptr},
+            {THelpPage::OutputWindow, "Překreslit lze vždy také mezerníkem", nullptr},
+        };
+        for (const auto& row : rows) {
+            const QString text = QString::fromStdString(HelpPageText(row.Page));
+            QVERIFY2(text.contains(QString::fromUtf8(row.Says)), row.Says);
+            if (row.DoesNotSay) QVERIFY2(!text.contains(QString::fromUtf8(row.DoesNotSay)), row.DoesNotSay);
+        }
     }
 
     void wrapComesBackAfterTheFixedPitchReport()

@@ -3,6 +3,8 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QTextEdit>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -60,6 +62,80 @@ private slots:
             QCOMPARE(w->StringGrid1->item(3, 0)->text(), QString());
             QCOMPARE(w->StringGrid1->item(4, 2)->text(), QString());
             QCOMPARE(w->Edit[0]->text(), QStringLiteral("    2"));
+        });
+    }
+
+    // The heading rows and first columns stay in view while the rest scrolls,
+    // and every opening starts at the top again.
+    void headingsStayWhileTheTablesScroll_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("vertex listing") << "MaticeVrcholu1" << 1 << 1;
+        QTest::newRow("transformation listing") << "MaticeTransformaci1" << 1 << 1;
+        QTest::newRow("probabilities") << "EditaceVektoruPravdepodobnosti1" << 2 << 1;
+        QTest::newRow("check") << "KontrolaTransformaci1" << 2 << 0;
+    }
+
+    void headingsStayWhileTheTablesScroll()
+    {
+        QFETCH(QString, item);
+        QFETCH(int, rows);
+        QFETCH(int, columns);
+        for (int i = 0; i < 60; ++i) scene.AddVertex(i, i % 7);
+        scene.EntityCount = 60;
+        for (int k = 2; k <= scene.EntityCount; ++k) scene.Entities[k].A11 = scene.Entities[k].A22 = 0.5f;
+
+        // The cell a person sees at a point of the table's view: the topmost view there decides.
+        auto seen = [](QTableView* table, QPoint inView) {
+            const QPoint at = table->viewport()->mapTo(table, inView);
+            QWidget* w = table->childAt(at);
+            auto* view = w ? qobject_cast<QTableView*>(w->parentWidget()) : nullptr;
+            if (!view) return QModelIndex();
+            return view->indexAt(w->mapFrom(table, at));
+        };
+        auto fixedHeight = [rows](QTableView* t) {
+            int h = 0;
+            for (int r = 0; r < rows; ++r) h += t->rowHeight(r);
+            return h;
+        };
+        auto fixedWidth = [columns](QTableView* t) {
+            int w = 0;
+            for (int c = 0; c < columns; ++c) w += t->columnWidth(c);
+            return w;
+        };
+        auto table = [](QWidget* window) { return window->findChild<QTableView*>(QStringLiteral("StringGrid1")); };
+
+        WhileShown(item.toLatin1().constData(), [&](QWidget* shown) {
+            QTableView* t = table(shown);
+            QVERIFY(t);
+            QCOMPARE(t->verticalScrollBar()->value(), 0);
+            t->verticalScrollBar()->setValue(t->verticalScrollBar()->maximum());
+            t->horizontalScrollBar()->setValue(t->horizontalScrollBar()->maximum());
+            QVERIFY(t->verticalScrollBar()->value() > 0);
+            QCoreApplication::processEvents();
+            const int h = fixedHeight(t);
+            const int w = fixedWidth(t);
+            // the heading rows at the top, above the scrolled rows
+            for (int r = 0; r < rows; ++r)
+                QCOMPARE(seen(t, QPoint(w + 5, t->rowHeight(0) * r + 5)).row(), r);
+            QVERIFY(seen(t, QPoint(w + 5, h + 5)).row() > rows + 10);
+            // the first columns at the left, beside the scrolled rows
+            if (columns > 0) {
+                const QModelIndex beside = seen(t, QPoint(5, h + 5));
+                QCOMPARE(beside.column(), 0);
+                QVERIFY(beside.row() > rows + 10);
+                QCOMPARE(seen(t, QPoint(5, 5)), t->model()->index(0, 0));
+            }
+        });
+        scene.EntityCount = 3;  // a smaller scene: the next opening starts at its top
+        scene.VertexCount = 3;
+        WhileShown(item.toLatin1().constData(), [&](QWidget* shown) {
+            QTableView* t = table(shown);
+            QCOMPARE(t->verticalScrollBar()->value(), 0);
+            QCOMPARE(t->horizontalScrollBar()->value(), 0);
+            QCOMPARE(seen(t, QPoint(fixedWidth(t) + 5, fixedHeight(t) + 5)).row(), rows);
         });
     }
 

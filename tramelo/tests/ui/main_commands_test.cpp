@@ -10,6 +10,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +27,7 @@
 #include "ui/frm_importt.h"
 #include "ui/frm_pravdd.h"
 #include "ui/main_form.h"
+#include "ui/output_form.h"
 #include "ui/radio_group.h"
 
 using namespace tramelo;
@@ -209,6 +212,69 @@ private slots:
         QCOMPARE(scene.Entities[3].A11, 0.85f);
         QCOMPARE(scene.Entities[3].UserProbability, 0.85f);
         QCOMPARE(Counters(), QStringLiteral("   5|   4"));
+    }
+
+    void importShowsZeroCountersWhileItsDialogsAreOpen()
+    {
+        Square(3, 0.5f);
+        form->EditForm->ShowCounters();
+        QCOMPARE(Counters(), QStringLiteral("   4|   4"));
+        prompts.Answers = {true};
+        prompts.Files = {std::string(TEST_DATA_DIR "/fractint.ifs")};
+        QString whileChoosing;
+        WhenModal(QStringLiteral("TFrmImportt"), [&](QWidget*) {
+            whileChoosing = Counters();
+            form->FrmImportt->BitBtn2->click();  // "&Cancel"
+        });
+        form->Action(QStringLiteral("Import1"))->trigger();
+        QCOMPARE(whileChoosing, QStringLiteral("   0|   0"));
+        QCOMPARE(Counters(), QStringLiteral("   0|   0"));
+    }
+
+    // A scene that replaces the document shows the world origin in the middle
+    // of both pictures, however far they were scrolled before.
+    void newOpenAndImportShowTheOriginInTheMiddle_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("new") << QStringLiteral("Novy1");
+        QTest::newRow("open") << QStringLiteral("Otevrit1");
+        QTest::newRow("import") << QStringLiteral("Import1");
+    }
+
+    void newOpenAndImportShowTheOriginInTheMiddle()
+    {
+        QFETCH(QString, command);
+        QScrollArea* areas[] = {form->EditForm->ScrollBox1, form->OutputForm->ScrollBox};
+        auto middle = [](QScrollArea* a) {
+            return QPoint(a->horizontalScrollBar()->value() + a->viewport()->width() / 2,
+                          a->verticalScrollBar()->value() + a->viewport()->height() / 2);
+        };
+        QTRY_COMPARE(middle(areas[0]), QPoint(kOriginX, kOriginY));  // as the program opens
+        QCOMPARE(middle(areas[1]), QPoint(kOriginX, kOriginY));
+        for (QScrollArea* a : areas) {
+            a->horizontalScrollBar()->setValue(0);
+            a->verticalScrollBar()->setValue(0);
+        }
+        prompts.Answers = {true};
+        if (command == QStringLiteral("Otevrit1")) prompts.Files = {std::string(TEST_DATA_DIR "/fern.trm")};
+        if (command == QStringLiteral("Import1")) {
+            prompts.Files = {std::string(TEST_DATA_DIR "/fractint.ifs")};
+            WhenModal(QStringLiteral("TFrmImportt"), [&](QWidget*) {
+                auto* list = form->FrmImportt->ListBox1;
+                list->setCurrentRow(0);
+                list->item(0)->setSelected(true);
+                form->FrmImportt->BitBtn1->click();
+            });
+        }
+        form->Action(command)->trigger();
+        QVERIFY(scene.VertexCount > 0 || command == QStringLiteral("Novy1"));
+        for (QScrollArea* a : areas) QCOMPARE(middle(a), QPoint(kOriginX, kOriginY));
+
+        // deleting objects is no new scene: the views stay where they are
+        for (QScrollArea* a : areas) a->verticalScrollBar()->setValue(0);
+        prompts.Answers = {true};
+        form->Action(QStringLiteral("SmazaniVsechObjektuVcetneHlavniho1"))->trigger();
+        for (QScrollArea* a : areas) QCOMPARE(a->verticalScrollBar()->value(), 0);
     }
 
     void deleteAllKeepsOrDropsTheMainObject()

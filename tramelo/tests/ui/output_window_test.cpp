@@ -20,6 +20,7 @@
 #include "ui/main_form.h"
 #include "ui/output_form.h"
 #include "ui/radio_group.h"
+#include "ui/view_palette.h"
 
 using namespace tramelo;
 
@@ -91,6 +92,23 @@ private slots:
         QVERIFY(prompts.Shown.empty());
     }
 
+    void spaceDrawsWhateverTheSettingThePaletteOnlyAsks()
+    {
+        TOutputForm* out = form->OutputForm;
+        QCOMPARE(out->RadioGroup1->ItemIndex(), 1);  // "&NE", the start value
+        form->ZmenaPohleduForm->findChild<QToolButton*>("ButtonRedraw")->click();
+        QCOMPARE(InkedPixels(out->Canvas()), std::size_t(0));
+
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTest::keyClick(form.get(), Qt::Key_Space);
+        QVERIFY(InkedPixels(out->Canvas()) > 100);
+        out->Canvas().Fill(kWhite);
+        form->Action("PrekresleniIFS1")->trigger();
+        QVERIFY(InkedPixels(out->Canvas()) > 100);
+        QVERIFY(prompts.Shown.empty());
+    }
+
     void iterationButtonsOpenTheOptions()
     {
         WithModal([&] { form->OutputForm->Button2->click(); },
@@ -142,6 +160,38 @@ private slots:
         QCOMPARE(scene.Settings.GridStep, 21);
         WithModal([&] { form->EditForm->ButtonKrokClick(); }, [](QWidget*) {});
         QCOMPARE(scene.Settings.GridStep, 21);
+    }
+
+    // The person empties or retypes the box, then leaves by Enter or Escape: the
+    // box puts its last value back as it loses the text, yet the grid takes the text.
+    void gridStepTakesTheTextAsLeft_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("step");
+        QTest::newRow("emptied, Enter") << QString() << int(Qt::Key_Return) << 3;
+        QTest::newRow("emptied, Escape") << QString() << int(Qt::Key_Escape) << 3;
+        QTest::newRow("below the range, Enter") << QStringLiteral("2") << int(Qt::Key_Return) << 3;
+        QTest::newRow("typed 25, Enter") << QStringLiteral("25") << int(Qt::Key_Return) << 25;
+    }
+
+    void gridStepTakesTheTextAsLeft()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(int, step);
+        WithModal([&] { form->EditForm->ButtonKrokClick(); },
+                  [&](QWidget* dialog) {
+                      auto* spin = dialog->findChild<QSpinBox*>("SpinEdit1");
+                      spin->setFocus();
+                      QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+                      QTest::keyClick(spin, Qt::Key_Backspace);
+                      QTest::keyClicks(spin, typed);
+                      QTest::keyClick(spin, static_cast<Qt::Key>(key));
+                  });
+        QCOMPARE(scene.Settings.GridStep, step);
+        // and the box shows the step the grid took at its next opening
+        QCOMPARE(form->FrmKrokk->SpinEdit1->value(), step);
     }
 };
 
