@@ -75,14 +75,17 @@ TImportResult ImportFractIntEntry(std::istream& file, const TImportOptions& opti
     return result;
 }
 
-void RunImport(TScene& scene, TPrompts& prompts, const TImportDialog& dialog, const TDocumentEvents& events)
+void RunImport(TScene& scene, TPrompts& prompts, const TImportDialog& dialog, const TDocumentEvents& events,
+               const std::string& file)
 {
+    if (!TDocumentCommands(scene, prompts, events).SettleUnsavedWork()) return;
     if (!prompts.Confirm(kImportQuestion)) return;
     // Like a new document, the file name goes too: the cleared scene is no
     // longer the document it came from.
     scene.NewDocument();
     [&] {
-        const auto chosen = prompts.ChooseOpenFile({"Vyberte soubor pro načtení dat", kFractIntFilter, "ifs", ""});
+        const auto chosen = !file.empty() ? std::optional<std::string>(file)
+                                          : prompts.ChooseOpenFile({"Vyberte soubor pro načtení dat", kFractIntFilter, "ifs", ""});
         if (!chosen) return;
         const std::string path = WithExtension(*chosen, kFractIntExtension);
         const TFractIntEntryList list = ListFractIntEntries(path);
