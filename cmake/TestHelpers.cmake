@@ -34,7 +34,9 @@ function(add_qttest_folder prefix dir)
       endif()
     else()
       add_test(NAME ${name} COMMAND ${name})
-      set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" SKIP_REGULAR_EXPRESSION "SKIP   : ")
+      # the windows keep their recent files in the user's configuration folder: not the tester's
+      set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config"
+                                              SKIP_REGULAR_EXPRESSION "SKIP   : ")
     endif()
   endforeach()
 endfunction()

@@ -21,19 +21,43 @@ void TDocumentCommands::New()
 {
     if (!prompts_.Confirm(kNewDocumentQuestion)) return;
     scene_.NewDocument();
+    if (events_.DocumentRenewed) events_.DocumentRenewed();
     events_.SceneReplaced(scene_);
+}
+
+bool TDocumentCommands::SettleUnsavedWork()
+{
+    if (!events_.IsModified || !events_.IsModified()) return true;
+    switch (prompts_.AskSaveChanges(kSaveChangesQuestion)) {
+    case TSaveAnswer::Yes: return Save();
+    case TSaveAnswer::No: return true;
+    case TSaveAnswer::Cancel: break;
+    }
+    return false;
 }
 
 void TDocumentCommands::Open()
 {
+    if (!SettleUnsavedWork()) return;
     const auto path = prompts_.ChooseOpenFile({"Vyberte soubor pro otevření", kDocumentFilter, "", ""});
     if (!path) return;
-    const TDocumentReadResult result = ReadDocumentFile(*path, scene_);
+    Read(*path);
+}
+
+void TDocumentCommands::OpenFile(const std::string& path)
+{
+    if (SettleUnsavedWork()) Read(path);
+}
+
+void TDocumentCommands::Read(const std::string& path)
+{
+    const TDocumentReadResult result = ReadDocumentFile(path, scene_);
     for (const std::string& message : result.Messages) prompts_.Error(message);
     // A file that could not be opened or was refused leaves the scene and
     // its file name alone, so a later save cannot overwrite it by mistake.
     if (!result.Opened || result.Rejected) return;
-    scene_.DocumentFileName = *path;
+    scene_.DocumentFileName = path;
+    if (events_.DocumentOpened) events_.DocumentOpened(path);
     events_.SceneReplaced(scene_);
 }
 
@@ -75,6 +99,7 @@ bool TDocumentCommands::Write(const std::string& path)
 {
     const TWriteResult written = WriteDocumentFile(path, scene_);
     if (!written.ok) prompts_.Error(written.error);
+    if (written.ok && events_.DocumentSaved) events_.DocumentSaved(path);
     return written.ok;
 }
 

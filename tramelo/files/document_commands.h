@@ -17,12 +17,22 @@ inline constexpr const char* kNoFileName = "Není zadán název souboru\n\nNejpr
 inline constexpr const char* kExitQuestion = "Opravdu si přejete ukončit tento program?";
 inline constexpr const char* kDocumentFilter = "Soubory Tramelo|*.trm";
 inline constexpr const char* kDocumentExtension = ".trm";
+inline constexpr const char* kSaveChangesQuestion = "Uložit změny?";
 
 struct TDocumentEvents {
     // The edit window's counters: N and n, each right-aligned in 4 characters.
     std::function<void(const std::string& entities, const std::string& vertices)> ShowCounters;
     // Full redraw of the edit window (which redraws the output window when that is automatic).
     std::function<void()> RedrawEditWindow;
+
+    // Unsaved work: whether the scene differs from its document.  Unset
+    // means the windows keep no record, and nothing is asked.
+    std::function<bool()> IsModified;
+    // The document was read (after the scene took it), written, or replaced
+    // by a new empty one.
+    std::function<void(const std::string& path)> DocumentOpened;
+    std::function<void(const std::string& path)> DocumentSaved;
+    std::function<void()> DocumentRenewed;
 
     void SceneReplaced(const TScene& scene) const;
 };
@@ -33,6 +43,12 @@ public:
 
     void New();
     void Open();
+    // Open without the file dialog (recent files, a dropped file); the
+    // unsaved-work question comes first.
+    void OpenFile(const std::string& path);
+    // Before the scene is replaced: a modified scene asks "Uložit změny?";
+    // yes saves (a failed or cancelled save counts as cancel).  False: keep everything.
+    bool SettleUnsavedWork();
     // True only when the document was really written.
     bool Save();
     bool SaveAs();
@@ -45,6 +61,7 @@ public:
 
 private:
     bool Write(const std::string& path);
+    void Read(const std::string& path);
 
     TScene& scene_;
     TPrompts& prompts_;

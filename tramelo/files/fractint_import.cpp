@@ -81,8 +81,10 @@ TImportResult ImportFractIntEntry(std::istream& file, const TImportOptions& opti
     return result;
 }
 
-void RunImport(TScene& scene, TPrompts& prompts, const TImportDialog& dialog, const TDocumentEvents& events)
+void RunImport(TScene& scene, TPrompts& prompts, const TImportDialog& dialog, const TDocumentEvents& events,
+               const std::string& file)
 {
+    if (!TDocumentCommands(scene, prompts, events).SettleUnsavedWork()) return;
     if (!prompts.Confirm(kImportQuestion)) return;
     // Like a new document, the file name goes too: the cleared scene is no
     // longer the document it came from.
@@ -90,7 +92,8 @@ void RunImport(TScene& scene, TPrompts& prompts, const TImportDialog& dialog, co
     // the counters say so while the file and entry dialogs are still open
     if (events.ShowCounters) events.ShowCounters(FormatInt(scene.EntityCount, 4), FormatInt(scene.VertexCount, 4));
     [&] {
-        const auto chosen = prompts.ChooseOpenFile({"Vyberte soubor pro načtení dat", kFractIntFilter, "ifs", ""});
+        const auto chosen = !file.empty() ? std::optional<std::string>(file)
+                                          : prompts.ChooseOpenFile({"Vyberte soubor pro načtení dat", kFractIntFilter, "ifs", ""});
         if (!chosen) return;
         const std::string path = WithExtension(*chosen, kFractIntExtension);
         const TFractIntEntryList list = ListFractIntEntries(path);

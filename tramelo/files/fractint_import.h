@@ -53,6 +53,9 @@ TImportResult ImportFractIntEntry(std::istream& file, const TImportOptions& opti
 // scene is left without a document file name, so that a following save
 // never writes over the FractInt file.
 using TImportDialog = std::function<std::optional<TImportOptions>(const std::vector<std::string>& names)>;
-void RunImport(TScene& scene, TPrompts& prompts, const TImportDialog& dialog, const TDocumentEvents& events);
+// A modified scene first asks "Uložit změny?" (events.IsModified); a given
+// `file` (a dropped one) takes the place of the file dialog.
+void RunImport(TScene& scene, TPrompts& prompts, const TImportDialog& dialog, const TDocumentEvents& events,
+               const std::string& file = {});
 
 }  // namespace tramelo

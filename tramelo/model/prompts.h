@@ -14,6 +14,9 @@ struct TFileChoice {
     std::string InitialName;    // proposed file name, may be empty
 };
 
+// The answers of the unsaved-work question.
+enum class TSaveAnswer { Yes, No, Cancel };
+
 class TPrompts {
 public:
     virtual ~TPrompts() = default;
@@ -26,6 +29,9 @@ public:
     // The application's default error box (caption "Tramelo", stop icon) for a
     // command that failed: a floating-point fault or another unexpected error.
     virtual void DefaultError(const std::string& text) { Error(text); }
+    // "Uložit změny?" with "&Yes", "&No" and "Cancel".  Scripts written before
+    // the question existed answer no, which is what closing did then.
+    virtual TSaveAnswer AskSaveChanges(const std::string& /*text*/) { return TSaveAnswer::No; }
     // Colour dialog; nothing when cancelled.
     virtual std::optional<std::uint32_t> ChooseColour(std::uint32_t initial) = 0;
     // File dialogs; nothing when cancelled.

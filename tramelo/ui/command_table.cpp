@@ -84,6 +84,10 @@ std::vector<TMenuCommand> MainCommands(TMainForm& f)
         {{soubor}, "N3", "-", none, {}, plain, {}},
         {{soubor}, "Konec1", "&Konec", QKeySequence(Qt::CTRL | Qt::Key_F4), {}, plain, [&f] { f.Exit(); }},
 
+        // the history: other keys than the usual ones, which belong to the skews and scalings here
+        {{editace}, "Zpet1", "&Zpět", QKeySequence(Qt::ALT | Qt::Key_Backspace), {}, plain, [&f] { f.Undo(); }},
+        {{editace}, "Znovu1", "Z&novu", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), {}, plain, [&f] { f.Redo(); }},
+        {{editace}, "N5", "-", none, {}, plain, {}},
         {{editace}, "NovyObjekt1", "&Nový objekt", QKeySequence(Qt::Key_Insert), {}, plain, entity(C::NewObject)},
         {{editace}, "SmazaniObjektu1", "&Smazání objektu", QKeySequence(Qt::Key_Delete), {}, plain, entity(C::Delete)},
         {{editace}, "SmazaniVsechObjektu1", "S&mazání všech objektů", QKeySequence(Qt::SHIFT | Qt::Key_Delete), {},
@@ -96,6 +100,7 @@ std::vector<TMenuCommand> MainCommands(TMainForm& f)
          plain, [&f] { ShowProbabilityDialog(f); }},
         {{editace}, "KontrolaTransformaci1", "Kontrola transformací", QKeySequence(Qt::Key_F7), {}, plain,
          [&f] { f.FrmCheckk->Execute(); }},
+        {{editace}, "ParametryEntity1", "&Parametry entity...", none, {}, plain, [&f] { f.ShowEntityParameters(); }},
 
         {{zobrazit}, "Zvetsitzoom1", "Z&většit zoom", QKeySequence(Qt::Key_Comma), {}, plain, view(V::ZoomIn)},
         {{zobrazit}, "Zmensitzoom1", "Z&menšit zoom", QKeySequence(Qt::Key_Period), {}, plain, view(V::ZoomOut)},
@@ -180,6 +185,8 @@ std::vector<TMenuCommand> MainCommands(TMainForm& f)
         {velikost, "Zmensit1", "Z&menšit", QKeySequence(Qt::Key_Period), {}, plain, view(V::ZoomOut)},
         {velikost, "VynulovatMeritko1", "Vynulovat měřítko", QKeySequence(Qt::Key_Slash), {}, plain, view(V::ZoomReset)},
         {{ifs}, "Vycentrovani1", "&Vycentrování", QKeySequence(Qt::Key_5), {}, plain, view(V::ZoomReset)},
+        {{ifs}, "PrizpusobitVystup1", "Přizpůsobit výst&up", QKeySequence(Qt::CTRL | Qt::Key_F), {}, plain,
+         [&f] { f.FitOutput(); }},
         // draws whatever "Překreslovat" says; the palette's redraw button stays conditional
         {{ifs}, "PrekresleniIFS1", "Přek&reslení IFS", QKeySequence(Qt::Key_Space), {}, plain,
          [&f] { f.OutputForm->ButtonRedrawClick(); }},
@@ -257,6 +264,8 @@ std::vector<TToolCommand> ToolCommands(TMainForm& f)
         {"ButtonClose", "close", "Zavření dokumentu|klávesa <F4>", true, Document(f, &TDocumentCommands::Close)},
         {"ButtonExport", "export", "Export dat|klávesa <shift>+<F2>", false, [&f] { RunExportCommand(f); }},
         {"ButtonImport", "import", "Import dat|klávesa <shift>+<F3>", true, [&f] { RunImportCommand(f); }},
+        {"ButtonUndo", "undo", "Zpět|klávesa <alt>+<Backspace>", false, [&f] { f.Undo(); }},
+        {"ButtonRedo", "redo", "Znovu|klávesa <ctrl>+<shift>+<Z>", true, [&f] { f.Redo(); }},
         {"ButtonErase", "erase", "Smazat všechny transformace|klávesa <Shift>+<Delete>", false, [&f] { DeleteAllObjects(f); }},
         {"ButtonEraseAll", "erase-all", "Smazat všechny transformace i základní objekt|klávesa  <ctrl>+<Delete>", true, [&f] { DeleteAllIncludingMain(f); }},
         {"ButtonPravd", "probabilities", "Výpočet pravděpodobností|klávesa <F6>", false, [&f] { ShowProbabilityDialog(f); }},

@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "model/edit_step_names.h"
 #include "model/number_text.h"
 #include "model/prompts.h"
 #include "model/scene.h"
@@ -128,6 +129,7 @@ TEditForm::TEditForm(TMainForm& main)
     Image1->CentreOn({kOriginX, kOriginY});  // a new scene is drawn around the origin
     connect(Image1, &TPictureView::MouseDown, this, &TEditForm::Image1MouseDown);
     connect(Image1, &TPictureView::MouseMove, this, &TEditForm::Image1MouseMove);
+    connect(Image1, &TPictureView::DoubleClicked, this, &TEditForm::Image1DoubleClick);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -187,7 +189,11 @@ void TEditForm::ButtonKrokClick()
     if (scene_.Settings.RedrawEditWindow) ButtonRedrawClick();
 }
 
-void TEditForm::ButtonNewObjektClick() { session_.ButtonNewObjektClick(); }
+void TEditForm::ButtonNewObjektClick()
+{
+    main_.NameNextStep(QStringLiteral("Vytvoření základního objektu"));
+    session_.ButtonNewObjektClick();
+}
 
 void TEditForm::Entry(TEntityCommand command)
 {
@@ -232,6 +238,9 @@ void TEditForm::Image1MouseDown(Qt::MouseButton button, int x, int y)
     const TMouseButton b = button == Qt::LeftButton    ? TMouseButton::Left
                            : button == Qt::RightButton ? TMouseButton::Right
                                                        : TMouseButton::Middle;
+    idlePresses_ = session_.EditState == esIdle ? idlePresses_ + 1 : 0;
+    // the click is one step of the history, named after what it completes
+    main_.NameNextStep(Q(EditStepName(session_.EditState, session_.EditOperation, session_.CopyFirst)));
     main_.Guarded([&] { session_.Image1MouseDown(b, x, y); });
 }
 
@@ -268,5 +277,26 @@ void TEditForm::PointerPositionChanged(const std::string& x, const std::string& 
 void TEditForm::PictureChanged() { Image1->update(); }
 
 void TEditForm::OutputRedrawRequested() { main_.ConditionalOutputRedraw(); }
+
+void TEditForm::Image1DoubleClick(Qt::MouseButton button, int x, int y)
+{
+    // Only a double click of its own opens the numbers: not the click that
+    // ended an operation followed by another one.
+    if (button != Qt::LeftButton || idlePresses_ < 2 || session_.EditState != esIdle) return;
+    const int slot = EntityAtPicturePixel(scene_, x, y);
+    if (slot < 1) return;
+    main_.Guarded([&] { main_.ShowEntityParameters(slot); });
+}
+
+void TEditForm::AbandonOperation()
+{
+    session_.EditState = esIdle;
+    session_.EditOperation = eoNone;
+    session_.CopyFirst = false;
+    session_.MarkedEntity = -1;
+    session_.RubberLineActive = false;
+    session_.PreviewDrawn = false;
+    Image1->setCursor(Qt::ArrowCursor);
+}
 
 }  // namespace tramelo

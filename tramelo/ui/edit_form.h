@@ -65,6 +65,9 @@ public:
     void CancelOperation();
     // Edit1 and Edit2 as the menu commands refresh them: N and n in 4 characters.
     void ShowCounters();
+    // Before the history puts an older scene in place: the operation in
+    // progress ends without a redraw (the caller redraws).
+    void AbandonOperation();
 
     QLineEdit* Edit1;
     QLineEdit* Edit2;
@@ -77,6 +80,7 @@ private:
     void ToggleFlag(const QString& question, bool& flag, const QString& menuItem);
     void Image1MouseDown(Qt::MouseButton button, int x, int y);
     void Image1MouseMove(int x, int y);
+    void Image1DoubleClick(Qt::MouseButton button, int x, int y);
 
     // What the session asks the window to show.
     void CaptionChanged(const std::string& caption) override;
@@ -92,6 +96,7 @@ private:
     RasterCanvas canvas_;
     TQtTextHook textHook_;
     TEditSession session_;
+    int idlePresses_ = 0;  // presses in a row that found no operation in progress
 };
 
 }  // namespace tramelo

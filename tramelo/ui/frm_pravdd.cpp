@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include "model/help_pages.h"
 #include "model/probabilities.h"
 #include "model/probability_table.h"
+#include "model/typed_number.h"
 #include "ui/colour_convert.h"
 #include "ui/guarded_call.h"
 #include "ui/radio_group.h"
@@ -87,6 +89,12 @@ TFrmPravdd::TFrmPravdd(TScene& scene, TPrompts& prompts, QWidget* parent)
     TrackBar1->setTickPosition(QSlider::TicksBelow);
     TrackBar1->setTickInterval(10);
     connect(TrackBar1, &QSlider::valueChanged, this, &TFrmPravdd::TrackBar1Change);
+    UserProbabilityEdit = new QLineEdit(this);
+    UserProbabilityEdit->setObjectName(QStringLiteral("UserProbabilityEdit"));
+    UserProbabilityEdit->setToolTip(QStringLiteral("Zadaná pravděpodobnost od 0 do 1; potvrďte klávesou Enter"));
+    UserProbabilityEdit->setFixedWidth(QFontMetrics(UserProbabilityEdit->font()).horizontalAdvance(QStringLiteral("0,00000")) + 16);
+    UserProbabilityEdit->installEventFilter(this);
+    connect(UserProbabilityEdit, &QLineEdit::editingFinished, this, &TFrmPravdd::UserProbabilityTyped);
     Shape1 = new QLabel(this);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setFixedSize(kShapeSize, kShapeSize);
@@ -120,7 +128,8 @@ TFrmPravdd::TFrmPravdd(TScene& scene, TPrompts& prompts, QWidget* parent)
         panel->addWidget(edits[i], i, 1);
     }
     panel->addWidget(Shape1, 0, 2, 3, 1, Qt::AlignCenter);
-    panel->addWidget(TrackBar1, 3, 0, 1, 3);
+    panel->addWidget(TrackBar1, 3, 0, 1, 2);
+    panel->addWidget(UserProbabilityEdit, 3, 2);
     auto* steps = new QHBoxLayout;
     steps->addWidget(BitBtn6);
     steps->addWidget(BitBtn7);
@@ -172,6 +181,11 @@ void TFrmPravdd::ShowSlot()
         const QSignalBlocker quiet(TrackBar1);
         TrackBar1->setValue(panel.SliderPosition);
     }
+    {
+        const QSignalBlocker quiet(UserProbabilityEdit);
+        UserProbabilityEdit->setText(Q(panel.User).trimmed());
+        UserProbabilityEdit->setModified(false);
+    }
     Shape1->setPixmap(Circle(panel.Color));
     Shape1->setProperty("colour", panel.Color);
     StringGrid1->setCurrentCell(slot_, 1);
@@ -206,6 +220,37 @@ void TFrmPravdd::BitBtn5Click()
     std::uint32_t& colour = scene_.Entities[slot_].Color;
     if (const auto chosen = prompts_.ChooseColour(colour)) colour = *chosen;
     ShowSlot();
+}
+
+void TFrmPravdd::UserProbabilityTyped()
+{
+    // leaving the box untouched is no entry
+    if (!UserProbabilityEdit->isModified()) return;
+    UserProbabilityEdit->setModified(false);
+    std::string message;
+    const auto value = ParseUserProbability(UserProbabilityEdit->text().toStdString(), message);
+    if (!value) {
+        prompts_.Error(message);
+        ShowSlot();  // the box shows again what is stored
+        return;
+    }
+    scene_.Entities[slot_].UserProbability = *value;
+    ShowSlot();
+}
+
+bool TFrmPravdd::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter in the box takes the value instead of pressing the default button.
+    if (watched == UserProbabilityEdit && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            UserProbabilityEdit->setModified(true);
+            UserProbabilityTyped();
+            UserProbabilityEdit->selectAll();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace tramelo

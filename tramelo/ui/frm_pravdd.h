@@ -30,6 +30,8 @@ public:
     QLineEdit* Edit2;
     QLineEdit* Edit3;
     QSlider* TrackBar1;
+    // The entered probability typed beside the slider (0 to 1, comma or point).
+    QLineEdit* UserProbabilityEdit;
     QLabel* Shape1;
     QPushButton* BitBtn6;  // previous
     QPushButton* BitBtn7;  // next
@@ -50,6 +52,8 @@ private:
     void TrackBar1Change(int position);
     void BitBtn3Click();
     void BitBtn5Click();
+    void UserProbabilityTyped();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     TScene& scene_;
     TPrompts& prompts_;

@@ -117,6 +117,19 @@ void Mirror(QPainter& p, bool vertical)
     p.drawPolygon(b);
 }
 
+// A bent arrow: back to the left for undo, on to the right for redo.
+void HistoryArrow(QPainter& p, bool forward)
+{
+    if (forward) p.translate(20, 0), p.scale(-1, 1);
+    p.setPen(Pen(kObject, 2));
+    QPainterPath path(QPointF(6, 8));
+    path.cubicTo(QPointF(12, 3), QPointF(19, 7), QPointF(16, 15));
+    p.drawPath(path);
+    p.setBrush(kObject);
+    p.setPen(Qt::NoPen);
+    p.drawPolygon(QPolygonF({QPointF(2, 8), QPointF(8, 4), QPointF(8, 12)}));
+}
+
 const QHash<QString, Painter>& Painters()
 {
     static const QHash<QString, Painter> painters = {
@@ -343,6 +356,19 @@ const QHash<QString, Painter>& Painters()
              p.setPen(Pen(kResult, 1.4));
              p.drawPolyline(QPolygonF({QPointF(3, 14), QPointF(8, 8), QPointF(11, 11), QPointF(14, 6), QPointF(17, 13)}));
              Arrow(p, QPointF(10, 14), QPointF(10, 19), kObject);
+         }},
+        {"undo", [](QPainter& p) { HistoryArrow(p, false); }},
+        {"redo", [](QPainter& p) { HistoryArrow(p, true); }},
+        {"fit", [](QPainter& p) {
+             p.setPen(Pen(kInk, 1.2));
+             p.setBrush(kPaper);
+             p.drawRect(QRectF(2, 3, 16, 14));
+             p.setPen(Pen(kResult, 1.4));
+             p.setBrush(Qt::NoBrush);
+             p.drawPolygon(QPolygonF({QPointF(4.5, 14.5), QPointF(10, 5), QPointF(15.5, 14.5)}));
+             p.setPen(Pen(kObject, 1.2));
+             for (const QPointF c : {QPointF(2, 3), QPointF(18, 3), QPointF(2, 17), QPointF(18, 17)})
+                 p.drawEllipse(c, 1.2, 1.2);
          }},
     };
     return painters;

@@ -28,6 +28,10 @@ TDocumentEvents EditWindowEvents(TMainForm& f)
     // the edit window writes both counters itself, in the same 4 characters
     events.ShowCounters = [&f](const std::string&, const std::string&) { f.EditForm->ShowCounters(); };
     events.RedrawEditWindow = [&f] { f.EditForm->ButtonRedrawClick(); };
+    events.IsModified = [&f] { return f.History.Modified(); };
+    events.DocumentOpened = [&f](const std::string& path) { f.DocumentOpened(path); };
+    events.DocumentSaved = [&f](const std::string& path) { f.DocumentSaved(path); };
+    events.DocumentRenewed = [&f] { f.DocumentRenewed(); };
     return events;
 }
 
@@ -48,12 +52,12 @@ TDocumentCommands DocumentCommands(TMainForm& f) { return TDocumentCommands(f.Sc
 
 void SaveAndExit(TMainForm& f)
 {
-    if (DocumentCommands(f).SaveAndExit()) f.close();
+    if (DocumentCommands(f).SaveAndExit()) f.CloseWithoutQuestion();
 }
 
 void CloseAndExit(TMainForm& f)
 {
-    if (DocumentCommands(f).CloseAndExit()) f.close();
+    if (DocumentCommands(f).CloseAndExit()) f.CloseWithoutQuestion();
 }
 
 void DeleteAllObjects(TMainForm& f)
@@ -96,10 +100,10 @@ void RunExportCommand(TMainForm& f)
     ExportCommand(f.Scene, f.Prompts, options, hooks);
 }
 
-void RunImportCommand(TMainForm& f)
+void RunImportCommand(TMainForm& f, const std::string& file)
 {
     RunImport(f.Scene, f.Prompts, [&f](const std::vector<std::string>& names) { return f.FrmImportt->Choose(names); },
-              NewSceneEvents(f));
+              NewSceneEvents(f), file);
 }
 
 void OpenDocumentation(TMainForm& f, const QString& relativePath)

@@ -3,6 +3,7 @@
 // commands and the dialogs of probabilities, listing, export and
 // import: each checks its precondition and forwards to the plain code.
 #include <QString>
+#include <string>
 
 #include "files/document_commands.h"
 
@@ -23,7 +24,8 @@ void DeleteAllIncludingMain(TMainForm& f);
 void ShowProbabilityDialog(TMainForm& f);
 void ShowTransformationListing(TMainForm& f);
 void RunExportCommand(TMainForm& f);
-void RunImportCommand(TMainForm& f);
+// A given `file` (a dropped one) takes the place of the file dialog.
+void RunImportCommand(TMainForm& f, const std::string& file = {});
 
 // A documentation file relative to the current directory, opened by the
 // program the desktop associates with it.

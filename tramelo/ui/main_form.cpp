@@ -4,6 +4,13 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMimeData>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QGridLayout>
 #include <QLocale>
 #include <QMdiArea>
@@ -14,11 +21,17 @@
 #include <QToolButton>
 
 #include "files/bmp_file.h"
+#include "files/fractint_import.h"
+#include "files/recent_files.h"
+#include "model/entity_numeric_edit.h"
+#include "model/output_fit.h"
+#include "model/probability_table.h"
 #include "model/info_listing.h"
 #include "model/vertex_listing.h"
 #include "model/view_commands.h"
 #include "ui/command_table.h"
 #include "ui/edit_palette.h"
+#include "ui/entity_parameters_dialog.h"
 #include "ui/frm_aboutt.h"
 #include "ui/frm_checkk.h"
 #include "ui/frm_exportt.h"
@@ -32,6 +45,7 @@
 #include "ui/frm_tr1.h"
 #include "ui/frm_volbyy.h"
 #include "ui/glyphs.h"
+#include "ui/main_commands.h"
 #include "ui/output_form.h"
 #include "ui/radio_group.h"
 #include "ui/view_palette.h"
@@ -54,7 +68,7 @@ T* TMainForm::Created(T* window)
 }
 
 TMainForm::TMainForm(TScene& scene, TPrompts& prompts, QWidget* parent)
-    : QMainWindow(parent), Scene(scene), Prompts(prompts)
+    : QMainWindow(parent), Scene(scene), Prompts(prompts), History(scene)
 {
     setObjectName(QStringLiteral("TMainForm"));
     setWindowTitle(QStringLiteral("Tramelo"));
@@ -98,13 +112,30 @@ TMainForm::TMainForm(TScene& scene, TPrompts& prompts, QWidget* parent)
 
     std::vector<TMenuCommand> commands = MainCommands(*this);
     for (TMenuCommand& c : commands) {
-        if (c.Handler) c.Handler = [this, h = std::move(c.Handler)] { Guarded(h); };
+        // a change the command makes is one step named after the item
+        const QString step = QString(c.Caption).remove(QLatin1Char('&')).remove(QStringLiteral("..."));
+        if (c.Handler) c.Handler = [this, step, h = std::move(c.Handler)] {
+            NameNextStep(step);
+            Guarded(h);
+        };
     }
     actions_ = BuildMenus(menuBar(), MenuHeadings(), commands);
     std::vector<TKeyCommand> keys = KeyCommands(*this);
     for (TKeyCommand& k : keys) k.Handler = [this, h = std::move(k.Handler)] { Guarded(h); };
     actions_.insert(BuildKeys(this, keys));
     BuildToolPanel();
+    BuildRecentFilesMenu();
+    EntityParametersDialog = new TEntityParametersDialog(Scene, Prompts, this);
+    EntityParametersDialog->Applied = [this] {
+        EditForm->ButtonRedrawClick();
+        NameNextStep(QString::fromUtf8(kEntityParametersCaption));
+        RecordSceneChange();
+    };
+    DocumentStatus = new QLabel(this);
+    DocumentStatus->setObjectName(QStringLiteral("DocumentStatus"));
+    statusBar()->addPermanentWidget(DocumentStatus);
+    setAcceptDrops(true);
+    UpdateDocumentStatus();
     // In the frame's own windows a hint without a "|" shows whole in the status bar too.
     for (QWidget* area : {static_cast<QWidget*>(MdiArea), toolPanel_})
         for (QWidget* child : area->findChildren<QWidget*>())
@@ -131,7 +162,10 @@ void TMainForm::BuildToolPanel()
         button->setToolTip(bar < 0 ? c.Hint : c.Hint.left(bar));
         button->setStatusTip(bar < 0 ? c.Hint : c.Hint.mid(bar + 1));
         if (c.Handler)
-            connect(button, &QToolButton::clicked, this, [this, h = c.Handler] { Guarded(h); });
+            connect(button, &QToolButton::clicked, this, [this, step = button->toolTip(), h = c.Handler] {
+                NameNextStep(step);
+                Guarded(h);
+            });
         else
             button->setEnabled(false);
         panel->addWidget(button);
@@ -238,12 +272,27 @@ void TMainForm::SetMenuCheck(const QString& name, bool checked)
 
 void TMainForm::Exit()
 {
-    if (Prompts.Confirm("Opravdu si přejete ukončit tento program?")) close();
+    if (Prompts.Confirm("Opravdu si přejete ukončit tento program?")) CloseWithoutQuestion();
+}
+
+void TMainForm::CloseWithoutQuestion()
+{
+    closingByCommand_ = true;
+    close();
+    closingByCommand_ = false;
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
-    // The system close box ends the program at once, without a question.
+    // The close box and Alt+F4 ask before unsaved work is lost; Cancel, or a
+    // save that did not happen, keeps the program running.
+    if (!closingByCommand_ && History.Modified()) {
+        const TSaveAnswer answer = Prompts.AskSaveChanges(kSaveChangesQuestion);
+        if (answer == TSaveAnswer::Cancel || (answer == TSaveAnswer::Yes && !DocumentCommands(*this).Save())) {
+            event->ignore();
+            return;
+        }
+    }
     event->accept();
     for (QWidget* w : windows_)
         if (w != this) w->hide();
@@ -371,6 +420,217 @@ void TMainForm::SavePicture(const RasterCanvas& canvas)
     // beside the old one and swapped in, so a failure leaves that untouched.
     const TWriteResult written = WriteBmpFile(*name, canvas);
     if (!written.ok) Prompts.DefaultError(written.error);
+}
+
+void TMainForm::RecordSceneChange()
+{
+    const QString name = stepName_.isEmpty() ? QStringLiteral("Úprava scény") : stepName_;
+    stepName_.clear();
+    History.Record(Scene, name.toStdString());
+    UpdateDocumentStatus();
+}
+
+void TMainForm::Undo()
+{
+    if (!History.CanUndo()) return;
+    EditForm->AbandonOperation();
+    History.Undo(Scene);
+    EditForm->ShowCounters();
+    EditForm->ButtonRedrawClick();
+    UpdateDocumentStatus();
+}
+
+void TMainForm::Redo()
+{
+    if (!History.CanRedo()) return;
+    EditForm->AbandonOperation();
+    History.Redo(Scene);
+    EditForm->ShowCounters();
+    EditForm->ButtonRedrawClick();
+    UpdateDocumentStatus();
+}
+
+void TMainForm::UpdateDocumentStatus()
+{
+    if (!DocumentStatus) return;  // still being built
+    const QString file = Scene.DocumentFileName.empty()
+                             ? QStringLiteral("bez názvu")
+                             : QFileInfo(Q(Scene.DocumentFileName)).fileName();
+    DocumentStatus->setText(History.Modified() ? file + QStringLiteral(" *") : file);
+    DocumentStatus->setToolTip(History.Modified() ? Q(Scene.DocumentFileName) + QStringLiteral(" (změněno)")
+                                                  : Q(Scene.DocumentFileName));
+    const struct {
+        const char* action;
+        const char* button;
+        bool enabled;
+        QString tip;
+    } rows[] = {
+        {"Zpet1", "ButtonUndo", History.CanUndo(), QStringLiteral("Zpět: ") + Q(History.UndoName())},
+        {"Znovu1", "ButtonRedo", History.CanRedo(), QStringLiteral("Znovu: ") + Q(History.RedoName())},
+    };
+    for (const auto& r : rows) {
+        const QString tip = r.enabled ? r.tip : QString();
+        if (QAction* a = Action(QString::fromLatin1(r.action))) {
+            a->setEnabled(r.enabled);
+            a->setStatusTip(tip);
+        }
+        if (QToolButton* b = ToolButton(QString::fromLatin1(r.button))) {
+            b->setEnabled(r.enabled);
+            b->setStatusTip(tip);
+        }
+    }
+}
+
+void TMainForm::DocumentOpened(const std::string& path)
+{
+    // the open itself can be undone; the opened file is the saved state
+    History.Record(Scene, "Otevřít");
+    History.MarkSaved();
+    NoteRecentFile(path);
+    UpdateDocumentStatus();
+}
+
+void TMainForm::DocumentSaved(const std::string& path)
+{
+    History.MarkSaved();
+    NoteRecentFile(path);
+    UpdateDocumentStatus();
+}
+
+void TMainForm::DocumentRenewed()
+{
+    History.Record(Scene, "Nový");
+    History.MarkSaved();
+    UpdateDocumentStatus();
+}
+
+void TMainForm::FitOutput()
+{
+    if (!CanEditProbabilities(Scene)) {
+        Prompts.Error(kNoTransformationGiven);
+        return;
+    }
+    const TOutputTransformControls controls = FrmTr1->Controls();
+    const TOutputTransformParams params = ParamsFromControls(controls);
+    const auto extent = AttractorExtent(Scene, controls.Enabled() ? &params : nullptr);
+    if (!extent) {
+        Prompts.Information(kNothingToFit);
+        return;
+    }
+    const TOutputView view = FittedView(*extent, Scene.OutputZoom);
+    Scene.OutputZoom = view.Zoom;
+    Scene.OutputPanX = view.PanX;
+    Scene.OutputPanY = view.PanY;
+    OutputForm->ButtonRedrawClick();
+}
+
+void TMainForm::ShowEntityParameters(int slot)
+{
+    if (slot == 1) {
+        Prompts.Error("Se základním objektem nelze provést tuto operaci!");
+        return;
+    }
+    if (const auto refusal = EntityRefusal(Scene)) {
+        Prompts.Error(*refusal);
+        return;
+    }
+    if (slot < 2 || slot > Scene.EntityCount) {
+        const int marked = EditForm->Session().MarkedEntity;
+        slot = marked >= 2 && marked <= Scene.EntityCount ? marked : 2;
+    }
+    EntityParametersDialog->Execute(slot);
+}
+
+void TMainForm::BuildRecentFilesMenu()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    RecentFilesPath = folder + QStringLiteral("/tramelo/") + QString::fromLatin1(kRecentFilesName);
+    RecentFiles = ReadRecentFiles(RecentFilesPath.toStdString());
+    RecentFilesMenu = new QMenu(QStringLiteral("&Poslední soubory"), this);
+    RecentFilesMenu->setObjectName(QStringLiteral("PosledniSoubory1"));
+    RecentFilesMenu->menuAction()->setStatusTip(QStringLiteral("Dokumenty otevřené nebo uložené naposledy"));
+    // filled when it opens, so the list is always the current one
+    connect(RecentFilesMenu, &QMenu::aboutToShow, this, &TMainForm::FillRecentFilesMenu);
+    if (QAction* exit = Action(QStringLiteral("Konec1"))) {
+        QMenu* file = qobject_cast<QMenu*>(exit->parent());
+        if (file) {
+            file->insertMenu(exit, RecentFilesMenu);
+            file->insertSeparator(exit);
+        }
+    }
+}
+
+void TMainForm::FillRecentFilesMenu()
+{
+    RecentFilesMenu->clear();
+    if (RecentFiles.empty()) {
+        RecentFilesMenu->addAction(QStringLiteral("(žádné)"))->setEnabled(false);
+        return;
+    }
+    int number = 1;
+    for (const std::string& file : RecentFiles) {
+        const QString path = Q(file);
+        QAction* a = RecentFilesMenu->addAction(QStringLiteral("&%1 %2").arg(number++).arg(path));
+        a->setStatusTip(path);
+        connect(a, &QAction::triggered, this, [this, path] { OpenRecentFile(path); });
+    }
+}
+
+void TMainForm::NoteRecentFile(const std::string& path)
+{
+    RecentFiles = WithRecentFile(RecentFiles, QFileInfo(Q(path)).absoluteFilePath().toStdString());
+    // a list that cannot be kept is no reason to bother anyone
+    WriteRecentFiles(RecentFilesPath.toStdString(), RecentFiles);
+}
+
+void TMainForm::OpenRecentFile(const QString& path)
+{
+    if (!QFileInfo(path).isFile()) {
+        RecentFiles = WithoutFile(RecentFiles, path.toStdString());
+        WriteRecentFiles(RecentFilesPath.toStdString(), RecentFiles);
+        Prompts.Information(MissingRecentFileMessage(path.toStdString()));
+        return;
+    }
+    NameNextStep(QStringLiteral("Otevřít"));
+    Guarded([&] { DocumentCommands(*this).OpenFile(path.toStdString()); });
+}
+
+namespace {
+
+// The one local file of a drop, when it is a document or a FractInt file.
+QString DroppedFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().front().isLocalFile()) return {};
+    const QString path = data->urls().front().toLocalFile();
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == QStringLiteral("trm") || suffix == QStringLiteral("ifs") ? path : QString();
+}
+
+}  // namespace
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event)
+{
+    const QString path = DroppedFile(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    // the questions and dialogs come after the drop has ended
+    QTimer::singleShot(0, this, [this, path] { OpenDroppedFile(path); });
+}
+
+void TMainForm::OpenDroppedFile(const QString& path)
+{
+    if (QFileInfo(path).suffix().toLower() == QStringLiteral("ifs")) {
+        NameNextStep(QStringLiteral("Import"));
+        Guarded([&] { RunImportCommand(*this, path.toStdString()); });
+    } else {
+        NameNextStep(QStringLiteral("Otevřít"));
+        Guarded([&] { DocumentCommands(*this).OpenFile(path.toStdString()); });
+    }
 }
 
 }  // namespace tramelo

@@ -5,15 +5,19 @@
 #include <QMainWindow>
 #include <QMap>
 #include <exception>
+#include <string>
 #include <vector>
 
 #include "model/prompts.h"
 #include "model/scene.h"
+#include "model/scene_history.h"
 #include "ui/edit_form.h"
 
 class QAction;
 class QCheckBox;
+class QLabel;
 class QMdiArea;
+class QMenu;
 class QMdiSubWindow;
 class QToolButton;
 
@@ -35,6 +39,7 @@ class TFrmFractInt;
 class TFrmImportt;
 class TFrmVolbyy;
 class TFrmTr1;
+class TEntityParametersDialog;
 
 enum class TViewCommand {
     PanLeft, PanRight, PanUp, PanDown, PanUpLeft, PanUpRight, PanDownLeft, PanDownRight,
@@ -51,6 +56,8 @@ public:
 
     TScene& Scene;
     TPrompts& Prompts;
+    // Undo and redo of the scene, and whether it differs from its document.
+    TSceneHistory History;
 
     TEditForm* EditForm;
     TOutputForm* OutputForm;
@@ -86,6 +93,7 @@ public:
     QToolButton* ToolButton(const QString& name) const;
 
     // Runs one command; a fault or other failure ends it in the default error box.
+    // Whatever it changed in the scene becomes one step of the history.
     template <typename F>
     void Guarded(F&& command)
     {
@@ -94,7 +102,39 @@ public:
         } catch (const std::exception& e) {
             Prompts.DefaultError(e.what());
         }
+        RecordSceneChange();
     }
+    // The name the next recorded step takes ("Přesun", "Import"); a command
+    // that changed nothing leaves no step.
+    void NameNextStep(const QString& name) { stepName_ = name; }
+    void RecordSceneChange();
+    void Undo();
+    void Redo();
+    // The status bar's document name with its modified mark, the undo and
+    // redo items and buttons with the operation in their status text.
+    void UpdateDocumentStatus();
+    QLabel* DocumentStatus = nullptr;
+
+    // What the document commands report.
+    void DocumentOpened(const std::string& path);
+    void DocumentSaved(const std::string& path);
+    void DocumentRenewed();
+
+    // "Přizpůsobit výstup": the output zoom and shift fitted to the attractor, then a drawing.
+    void FitOutput();
+    // "Parametry entity" for slot `slot`, or (0) for the entity marked last or the first one.
+    void ShowEntityParameters(int slot = 0);
+    TEntityParametersDialog* EntityParametersDialog = nullptr;
+
+    // "Poslední soubory": kept in the user's configuration folder.
+    QString RecentFilesPath;
+    std::vector<std::string> RecentFiles;
+    QMenu* RecentFilesMenu = nullptr;
+    void OpenRecentFile(const QString& path);
+    // A dropped file: a document opens, a FractInt file starts the import.
+    void OpenDroppedFile(const QString& path);
+    // The exit commands close after their own questions, without "Uložit změny?".
+    void CloseWithoutQuestion();
 
     // The editing palette's buttons: each checks the counts, then starts the entry.
     void RunEntityCommand(TEntityCommand command);
@@ -126,6 +166,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void BuildToolPanel();
@@ -135,6 +177,12 @@ private:
     template <typename T>
     T* Created(T* window);
 
+    void BuildRecentFilesMenu();
+    void FillRecentFilesMenu();
+    void NoteRecentFile(const std::string& path);
+
+    QString stepName_;
+    bool closingByCommand_ = false;
     QWidget* toolPanel_ = nullptr;
     std::vector<QWidget*> windows_;
     QMap<QString, QAction*> actions_;

@@ -69,6 +69,14 @@ void TPictureView::mousePressEvent(QMouseEvent* event)
     emit MouseDown(event->button(), p.x(), p.y());
 }
 
+void TPictureView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // the second press of a double click still counts as a click of its own
+    mousePressEvent(event);
+    const QPoint p = event->position().toPoint();
+    emit DoubleClicked(event->button(), p.x(), p.y());
+}
+
 void TPictureView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();

@@ -49,6 +49,22 @@ bool TQtPrompts::Confirm(const std::string& text)
     return box.clickedButton() == yes;
 }
 
+TSaveAnswer TQtPrompts::AskSaveChanges(const std::string& text)
+{
+    // the framework's own texts, as in the other boxes; the close box or Escape means Cancel
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), Q(text), QMessageBox::NoButton, parent_);
+    QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    box.setObjectName(QStringLiteral("SaveChangesBox"));
+    box.setDefaultButton(yes);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == yes) return TSaveAnswer::Yes;
+    if (box.clickedButton() == no) return TSaveAnswer::No;
+    return TSaveAnswer::Cancel;
+}
+
 void TQtPrompts::Error(const std::string& text) { ShowBox(parent_, QMessageBox::Critical, QStringLiteral("Error"), text); }
 void TQtPrompts::Information(const std::string& text)
 {

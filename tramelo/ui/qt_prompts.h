@@ -15,6 +15,7 @@ public:
     void SetParent(QWidget* parent) { parent_ = parent; }
 
     bool Confirm(const std::string& text) override;
+    TSaveAnswer AskSaveChanges(const std::string& text) override;
     void Error(const std::string& text) override;
     void Information(const std::string& text) override;
     void Warning(const std::string& text) override;

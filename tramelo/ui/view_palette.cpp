@@ -1,5 +1,7 @@
 #include "ui/view_palette.h"
 
+#include <QStatusBar>
+
 #include "ui/main_form.h"
 
 namespace tramelo {
@@ -53,6 +55,14 @@ TZmenaPohleduForm::TZmenaPohleduForm(TMainForm& main)
               QStringLiteral("Popis funkcí tohoto menu"), QStringLiteral("Klávesa <0>"),
               [&main] { main.ShowHelpPage(QStringLiteral("Změna pohledu na výsledný IFS fraktál")); },
               Qt::WhatsThisCursor);
+    // one more column for fitting the output to the attractor
+    AddButton(QStringLiteral("ButtonPrizpusobit"), 136, kTops[0], QStringLiteral("fit"),
+              QStringLiteral("Přizpůsobit výstup"), QStringLiteral("Klávesa <ctrl>+<F>"),
+              [&main] {
+                  main.Guarded([&] { main.FitOutput(); });
+              });
+    setFixedWidth(168);
+    StatusBar1->setFixedWidth(168);
     move(5, 85);
 }
 

@@ -14,6 +14,13 @@ public:
     std::deque<bool> Answers;                       // for Confirm; missing answers are "no"
     std::deque<std::optional<std::string>> Files;   // for the file dialogs; missing means cancel
     std::vector<std::string> Log;                   // "Confirm: ...", "Error: ...", "Open: title|filter"
+    std::deque<TSaveAnswer> SaveAnswers;            // for "Uložit změny?"; missing answers are "no"
+
+    TSaveAnswer AskSaveChanges(const std::string& text) override
+    {
+        Log.push_back("SaveChanges: " + text);
+        return Take(SaveAnswers).value_or(TSaveAnswer::No);
+    }
 
     bool Confirm(const std::string& text) override
     {

@@ -87,6 +87,24 @@ private slots:
         QVERIFY(!prompts.Confirm("Opravdu?"));
     }
 
+    void saveChangesAnswersEachOfItsThreeButtons()
+    {
+        TQtPrompts prompts;
+        const struct {
+            const char* press;
+            TSaveAnswer answer;
+        } cases[] = {{"&Yes", TSaveAnswer::Yes}, {"&No", TSaveAnswer::No}, {"Cancel", TSaveAnswer::Cancel}};
+        for (const auto& c : cases) {
+            TSeenBox seen;
+            AnswerNextBox(seen, QString::fromLatin1(c.press));
+            QCOMPARE(prompts.AskSaveChanges("Uložit změny?"), c.answer);
+            QCOMPARE(seen.Caption, QStringLiteral("Confirm"));
+            QCOMPARE(seen.Text, QStringLiteral("Uložit změny?"));
+            seen.Buttons.sort();  // the platform decides their order
+            QCOMPARE(seen.Buttons, (QStringList{"&No", "&Yes", "Cancel"}));
+        }
+    }
+
     void fileFiltersInQtForm()
     {
         QCOMPARE(QtFileFilter("Bitmapové soubory BMP|*.bmp"), QStringLiteral("Bitmapové soubory BMP (*.bmp)"));

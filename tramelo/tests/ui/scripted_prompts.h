@@ -23,6 +23,9 @@ public:
     std::deque<std::optional<std::string>> Files;
     std::vector<TShownBox> Shown;
     std::vector<TFileChoice> FileChoices;
+    // "Uložit změny?": asked texts apart from Shown, answered from the script, "&No" when it is empty.
+    std::deque<TSaveAnswer> SaveAnswers;
+    std::vector<std::string> SaveQuestions;
 
     bool Confirm(const std::string& text) override
     {
@@ -30,6 +33,14 @@ public:
         if (Answers.empty()) return false;
         const bool a = Answers.front();
         Answers.pop_front();
+        return a;
+    }
+    TSaveAnswer AskSaveChanges(const std::string& text) override
+    {
+        SaveQuestions.push_back(text);
+        if (SaveAnswers.empty()) return TSaveAnswer::No;
+        const TSaveAnswer a = SaveAnswers.front();
+        SaveAnswers.pop_front();
         return a;
     }
     void Error(const std::string& text) override { Shown.push_back({"Error", text}); }
