@@ -25,8 +25,9 @@ void ShowTransformationListing(TMainForm& f);
 void RunExportCommand(TMainForm& f);
 void RunImportCommand(TMainForm& f);
 
-// A documentation file relative to the current directory, opened by the
-// program the desktop associates with it.
+// A documentation file relative to the current directory (or, failing that,
+// the program's and the installed data folders), opened by the program the
+// desktop associates with it.
 void OpenDocumentation(TMainForm& f, const QString& relativePath);
 
 }  // namespace tramelo
