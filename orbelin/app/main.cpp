@@ -1,12 +1,20 @@
 #include <QApplication>
+#include <QIcon>
 
+#include "ui/czech_translation.h"
 #include "ui/main_win.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orbelin"));
-    orbelin::TmainWin win;
+    QGuiApplication::setDesktopFileName(QStringLiteral("cz.fraktaly.Orbelin"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("orbelin")));
+    orbelin::InstallCzechQtTranslation(app);
+    orbelin::TmainWin::Setup setup;
+    // a map named on the command line (a double-click in the file manager)
+    if (QApplication::arguments().size() > 1) setup.StartFile = QApplication::arguments().at(1).toStdString();
+    orbelin::TmainWin win(setup);
     win.show();
     return app.exec();
 }

@@ -18,6 +18,7 @@
 #include "ui/about.h"
 #include "ui/bar.h"
 #include "ui/controls_help.h"
+#include "ui/data_locations.h"
 #include "ui/frame2.h"
 #include "ui/gl_probe.h"
 #include "ui/map_computation.h"
@@ -69,7 +70,8 @@ int CheckedValue(const MapView& view, Command id)
 
 TmainWin::TmainWin(QWidget* parent) : TmainWin(Setup{}, parent) {}
 
-TmainWin::TmainWin(const Setup& setup, QWidget* parent) : QMainWindow(parent), prompts_(setup.Prompts)
+TmainWin::TmainWin(const Setup& setup, QWidget* parent)
+    : QMainWindow(parent), prompts_(setup.Prompts), startFile_(setup.StartFile)
 {
     setWindowTitle(QStringLiteral("Orbelin"));
     if (prompts_ == nullptr) {
@@ -78,7 +80,7 @@ TmainWin::TmainWin(const Setup& setup, QWidget* parent) : QMainWindow(parent), p
     }
     settingsFile_ = !setup.SettingsFile.empty()
                         ? setup.SettingsFile
-                        : SettingsFileName(QCoreApplication::applicationFilePath().toStdString());
+                        : SettingsFileLocation();
 
     BuildPanel();
     if (setup.TryOpenGL && OpenGLAvailable()) {
@@ -270,7 +272,7 @@ void TmainWin::StartUp()
     view_.angleX = 60;
     view_.distance = -4.0;
 
-    const WaterPaletteLoad palette = LoadWaterPalette(kPaletteFile);
+    const WaterPaletteLoad palette = LoadWaterPalette(FindDataFile(kPaletteFile));
     view_.waterPalette = palette.palette;
     if (!palette.loaded) prompts_->Message(kPaletteMissing);
 
@@ -278,8 +280,11 @@ void TmainWin::StartUp()
     ApplySettings(view_, ReadSettingsFile(settingsFile_));
     UpdateCheckMarks();
 
-    if (std::ifstream(kDefaultMapFile, std::ios::binary)) {
-        if (FileError error = OpenMapFile(view_, kDefaultMapFile, nullptr)) {
+    // A map named on the command line replaces "default.grf"; it is opened even
+    // when missing, so that the error box names it.
+    const std::string startMap = startFile_.empty() ? std::string(kDefaultMapFile) : startFile_;
+    if (!startFile_.empty() || std::ifstream(kDefaultMapFile, std::ios::binary)) {
+        if (FileError error = OpenMapFile(view_, startMap, nullptr)) {
             prompts_->Error(*error);
         } else {
             UpdateCheckMarks();

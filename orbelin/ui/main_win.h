@@ -38,6 +38,7 @@ public:
         ViewerPrompts* Prompts = nullptr;  // nullptr: the real dialogs
         std::string SettingsFile;          // empty: beside the program
         bool TryOpenGL = true;             // false: the relief frame shows its notice
+        std::string StartFile;             // a map to open at start instead of "default.grf"
     };
 
     explicit TmainWin(QWidget* parent = nullptr);
@@ -109,6 +110,7 @@ private:
     std::unique_ptr<ViewerPrompts> ownPrompts_;
     ViewerPrompts* prompts_;
     std::string settingsFile_;
+    std::string startFile_;
     std::vector<std::pair<const CommandEntry*, QAction*>> actions_;
     bool started_ = false;
     bool busy_ = false;  // a computation or a pan works on the current object

@@ -27,13 +27,17 @@ void TDocumentCommands::New()
 void TDocumentCommands::Open()
 {
     const auto path = prompts_.ChooseOpenFile({"Vyberte soubor pro otevření", kDocumentFilter, "", ""});
-    if (!path) return;
-    const TDocumentReadResult result = ReadDocumentFile(*path, scene_);
+    if (path) OpenFile(*path);
+}
+
+void TDocumentCommands::OpenFile(const std::string& path)
+{
+    const TDocumentReadResult result = ReadDocumentFile(path, scene_);
     for (const std::string& message : result.Messages) prompts_.Error(message);
     // A file that could not be opened or was refused leaves the scene and
     // its file name alone, so a later save cannot overwrite it by mistake.
     if (!result.Opened || result.Rejected) return;
-    scene_.DocumentFileName = *path;
+    scene_.DocumentFileName = path;
     events_.SceneReplaced(scene_);
 }
 

@@ -33,6 +33,8 @@ public:
 
     void New();
     void Open();
+    // Open without asking for the name (a file named on the command line).
+    void OpenFile(const std::string& path);
     // True only when the document was really written.
     bool Save();
     bool SaveAs();
