@@ -11,10 +11,9 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("cz.fraktaly.Orbelin"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("orbelin")));
     orbelin::InstallCzechQtTranslation(app);
-    orbelin::TmainWin::Setup setup;
+    orbelin::TmainWin win;
     // a map named on the command line (a double-click in the file manager)
-    if (QApplication::arguments().size() > 1) setup.StartFile = QApplication::arguments().at(1).toStdString();
-    orbelin::TmainWin win(setup);
+    if (QApplication::arguments().size() > 1) win.OpenAtStart(QApplication::arguments().at(1).toStdString());
     win.show();
     return app.exec();
 }

@@ -20,10 +20,12 @@ QStringList DataFolders()
     return folders;
 }
 
-std::string FindDataFile(const std::string& name)
+std::string FindDataFile(const std::string& name) { return FindDataFile(name, DataFolders()); }
+
+std::string FindDataFile(const std::string& name, const QStringList& folders)
 {
     const QString wanted = QString::fromStdString(name);
-    for (const QString& folder : DataFolders()) {
+    for (const QString& folder : folders) {
         const QString path = QDir(folder).filePath(wanted);
         if (QFileInfo(path).isFile()) return path.toStdString();
     }

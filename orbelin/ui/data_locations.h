@@ -14,6 +14,7 @@ QStringList DataFolders();
 // The first of those folders that holds `name`, joined with it; `name` itself
 // when none does, so the caller's message names the file it wanted.
 std::string FindDataFile(const std::string& name);
+std::string FindDataFile(const std::string& name, const QStringList& folders);
 // The settings file: beside the program when its folder can be written,
 // otherwise in $XDG_CONFIG_HOME/orbelin (~/.config/orbelin), created when needed.
 std::string SettingsFileLocation();

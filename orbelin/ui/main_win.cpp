@@ -71,7 +71,7 @@ int CheckedValue(const MapView& view, Command id)
 TmainWin::TmainWin(QWidget* parent) : TmainWin(Setup{}, parent) {}
 
 TmainWin::TmainWin(const Setup& setup, QWidget* parent)
-    : QMainWindow(parent), prompts_(setup.Prompts), startFile_(setup.StartFile)
+    : QMainWindow(parent), prompts_(setup.Prompts), dataFolders_(DataFolders())
 {
     setWindowTitle(QStringLiteral("Orbelin"));
     if (prompts_ == nullptr) {
@@ -272,7 +272,7 @@ void TmainWin::StartUp()
     view_.angleX = 60;
     view_.distance = -4.0;
 
-    const WaterPaletteLoad palette = LoadWaterPalette(FindDataFile(kPaletteFile));
+    const WaterPaletteLoad palette = LoadWaterPalette(FindDataFile(kPaletteFile, dataFolders_));
     view_.waterPalette = palette.palette;
     if (!palette.loaded) prompts_->Message(kPaletteMissing);
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QMainWindow>
+#include <QStringList>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,13 +39,18 @@ public:
         ViewerPrompts* Prompts = nullptr;  // nullptr: the real dialogs
         std::string SettingsFile;          // empty: beside the program
         bool TryOpenGL = true;             // false: the relief frame shows its notice
-        std::string StartFile;             // a map to open at start instead of "default.grf"
     };
 
     explicit TmainWin(QWidget* parent = nullptr);
     explicit TmainWin(const Setup& setup, QWidget* parent = nullptr);
     ~TmainWin() override;
 
+    // A map to open at start instead of "default.grf" (a file named on the
+    // command line); set before the window first shows.
+    void OpenAtStart(const std::string& path) { startFile_ = path; }
+    // Where shipped files (the water palette) are looked for, in order;
+    // DataFolders() unless set before the window first shows.
+    void SetDataFolders(const QStringList& folders) { dataFolders_ = folders; }
     // The start-up sequence; runs once, when the window first shows.
     void StartUp();
     void RunCommand(Command id, int value = 0);
@@ -111,6 +117,7 @@ private:
     ViewerPrompts* prompts_;
     std::string settingsFile_;
     std::string startFile_;
+    QStringList dataFolders_;
     std::vector<std::pair<const CommandEntry*, QAction*>> actions_;
     bool started_ = false;
     bool busy_ = false;  // a computation or a pan works on the current object

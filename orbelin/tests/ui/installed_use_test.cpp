@@ -100,15 +100,16 @@ private slots:
 
         test::ScriptedPrompts prompts;
         {
-            TmainWin win(TmainWin::Setup{&prompts, (dir.path() + "/o1.cfg").toStdString(), false,
-                                         (dir.path() + "/dvojklik.grf").toStdString()});
+            TmainWin win(TmainWin::Setup{&prompts, (dir.path() + "/o1.cfg").toStdString(), false});
+            win.OpenAtStart((dir.path() + "/dvojklik.grf").toStdString());
             win.StartUp();
             QCOMPARE(win.View().kind, 4);
             QVERIFY(prompts.messages.empty() || prompts.messages.front().rfind("Error", 0) != 0);
         }
         {
             prompts.messages.clear();
-            TmainWin win(TmainWin::Setup{&prompts, (dir.path() + "/o1.cfg").toStdString(), false, "chybi.grf"});
+            TmainWin win(TmainWin::Setup{&prompts, (dir.path() + "/o1.cfg").toStdString(), false});
+            win.OpenAtStart("chybi.grf");
             win.StartUp();
             QCOMPARE(QString::fromStdString(prompts.messages.back()),
                      QStringLiteral("Error: Soubor chybi.grf se nepodařilo otevřít."));
