@@ -95,8 +95,8 @@ class MainWinTest : public QObject {
 
     void WithPalette()
     {
-        const QDir source = QFileInfo(QStringLiteral(__FILE__)).absoluteDir();
-        QVERIFY(QFile::copy(QDir::cleanPath(source.filePath(QStringLiteral("../../data/palette.pal"))),
+        // The program's own palette lies beside the test folder (orbelin/data).
+        QVERIFY(QFile::copy(QDir::cleanPath(QStringLiteral(TEST_DATA_DIR "/../../data/palette.pal")),
                             QString::fromStdString(Path("palette.pal"))));
     }
 
