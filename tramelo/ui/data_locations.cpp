@@ -7,8 +7,15 @@
 
 namespace tramelo {
 
+namespace {
+bool currentDirectoryOnly = false;
+}  // namespace
+
+void LookInCurrentDirectoryOnly(bool only) { currentDirectoryOnly = only; }
+
 QStringList DataFolders()
 {
+    if (currentDirectoryOnly) return {QDir::currentPath()};
     const QString programFolder = QCoreApplication::applicationDirPath();
     QStringList folders{QDir::currentPath(), programFolder,
                         QDir::cleanPath(programFolder + QStringLiteral("/../share/tramelo"))};

@@ -11,6 +11,9 @@ namespace tramelo {
 // beside it (../share/tramelo) and the desktop's data folders
 // ($XDG_DATA_HOME, $XDG_DATA_DIRS, each with tramelo/).
 QStringList DataFolders();
+// Tests of the program's own rule (the current directory only) turn the other
+// places off.
+void LookInCurrentDirectoryOnly(bool only);
 // The absolute path of the first existing `relativePath` in those folders;
 // empty when there is none.
 QString FindDataFile(const QString& relativePath);
