@@ -23,13 +23,21 @@ const std::vector<Command>& Commands() { return Registry(); }
 int main(int argc, char** argv)
 {
     using namespace orbelin::cli;
-    auto usage = [] {
-        std::fprintf(stderr, "usage: orbelin-cli COMMAND ...\n");
-        for (const Command& c : Commands()) std::fprintf(stderr, "  %s %s\n", c.name, c.usage);
-        std::fprintf(stderr, "%s", kArgumentRules);
+    auto list = [](std::FILE* out) {
+        std::fprintf(out, "usage: orbelin-cli COMMAND ...\n");
+        for (const Command& c : Commands()) std::fprintf(out, "  %s %s\n", c.name, c.usage);
+        std::fprintf(out, "%s", kArgumentRules);
+    };
+    auto usage = [&list] {
+        list(stderr);
         return 1;
     };
     if (argc < 2) return usage();
+    // asked for, the list is the answer: standard output and success
+    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
+        list(stdout);
+        return 0;
+    }
     for (const Command& c : Commands()) {
         if (std::strcmp(c.name, argv[1]) != 0) continue;
         try {

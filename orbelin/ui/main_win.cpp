@@ -19,6 +19,7 @@
 #include "ui/bar.h"
 #include "ui/close_request_filter.h"
 #include "ui/controls_help.h"
+#include "ui/data_locations.h"
 #include "ui/elided_label.h"
 #include "ui/frame2.h"
 #include "ui/gl_probe.h"
@@ -77,7 +78,8 @@ int CheckedValue(const MapView& view, Command id)
 
 TmainWin::TmainWin(QWidget* parent) : TmainWin(Setup{}, parent) {}
 
-TmainWin::TmainWin(const Setup& setup, QWidget* parent) : QMainWindow(parent), prompts_(setup.Prompts)
+TmainWin::TmainWin(const Setup& setup, QWidget* parent)
+    : QMainWindow(parent), prompts_(setup.Prompts), dataFolders_(DataFolders())
 {
     setWindowTitle(QStringLiteral("Orbelin"));
     if (prompts_ == nullptr) {
@@ -86,7 +88,7 @@ TmainWin::TmainWin(const Setup& setup, QWidget* parent) : QMainWindow(parent), p
     }
     settingsFile_ = !setup.SettingsFile.empty()
                         ? setup.SettingsFile
-                        : SettingsFileName(QCoreApplication::applicationFilePath().toStdString());
+                        : SettingsFileLocation();
 
     BuildPanel();
     if (setup.TryOpenGL && OpenGLAvailable()) {
@@ -288,7 +290,7 @@ void TmainWin::StartUp()
     view_.angleX = 60;
     view_.distance = -4.0;
 
-    const WaterPaletteLoad palette = LoadWaterPalette(kPaletteFile);
+    const WaterPaletteLoad palette = LoadWaterPalette(FindDataFile(kPaletteFile, dataFolders_));
     view_.waterPalette = palette.palette;
     if (!palette.loaded) prompts_->Message(kPaletteMissing);
 
@@ -296,8 +298,11 @@ void TmainWin::StartUp()
     ApplySettings(view_, ReadSettingsFile(settingsFile_));
     UpdateCheckMarks();
 
-    if (std::ifstream(kDefaultMapFile, std::ios::binary)) {
-        if (FileError error = OpenMapFile(view_, kDefaultMapFile, nullptr)) {
+    // A map named on the command line replaces "default.grf"; it is opened even
+    // when missing, so that the error box names it.
+    const std::string startMap = startFile_.empty() ? std::string(kDefaultMapFile) : startFile_;
+    if (!startFile_.empty() || std::ifstream(kDefaultMapFile, std::ios::binary)) {
+        if (FileError error = OpenMapFile(view_, startMap, nullptr)) {
             prompts_->Error(*error);
         } else {
             UpdateCheckMarks();

@@ -1,5 +1,6 @@
 #pragma once
 #include <QMainWindow>
+#include <QStringList>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,12 @@ public:
     explicit TmainWin(const Setup& setup, QWidget* parent = nullptr);
     ~TmainWin() override;
 
+    // A map to open at start instead of "default.grf" (a file named on the
+    // command line); set before the window first shows.
+    void OpenAtStart(const std::string& path) { startFile_ = path; }
+    // Where shipped files (the water palette) are looked for, in order;
+    // DataFolders() unless set before the window first shows.
+    void SetDataFolders(const QStringList& folders) { dataFolders_ = folders; }
     // The start-up sequence; runs once, when the window first shows.
     void StartUp();
     void RunCommand(Command id, int value = 0);
@@ -122,6 +129,8 @@ private:
     std::unique_ptr<ViewerPrompts> ownPrompts_;
     ViewerPrompts* prompts_;
     std::string settingsFile_;
+    std::string startFile_;
+    QStringList dataFolders_;
     std::vector<std::pair<const CommandEntry*, QAction*>> actions_;
     bool started_ = false;
     bool busy_ = false;  // a computation or a pan works on the current object

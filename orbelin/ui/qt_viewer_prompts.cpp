@@ -25,16 +25,25 @@ std::optional<std::string> Run(QFileDialog& dialog)
     return dialog.selectedFiles().first().toStdString();
 }
 
+// The button text is set here, not taken from Qt, so that the Czech
+// translation of Qt's own texts leaves the framework's "OK" alone.
+void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const std::string& text)
+{
+    QMessageBox box(icon, caption, Q(text), QMessageBox::NoButton, parent);
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
 }  // namespace
 
 void QtViewerPrompts::Message(const std::string& text)
 {
-    QMessageBox::information(parent_, QStringLiteral("Orbelin"), Q(text));
+    ShowBox(parent_, QMessageBox::Information, QStringLiteral("Orbelin"), text);
 }
 
 void QtViewerPrompts::Error(const std::string& text)
 {
-    QMessageBox::critical(parent_, QStringLiteral("Error"), Q(text));
+    ShowBox(parent_, QMessageBox::Critical, QStringLiteral("Error"), text);
 }
 
 bool QtViewerPrompts::Confirm(const std::string& text)

@@ -76,6 +76,17 @@ std::string SettingsFileName(const std::string& programPath)
     return programPath.substr(0, end) + "1.cfg";
 }
 
+std::string SettingsFilePath(const std::string& programPath, bool programFolderWritable,
+                             const std::string& userConfigFolder)
+{
+    const std::string beside = SettingsFileName(programPath);
+    if (programFolderWritable || userConfigFolder.empty()) return beside;
+    const std::size_t slash = beside.find_last_of("/\\");
+    const std::string name = slash == std::string::npos ? beside : beside.substr(slash + 1);
+    const bool endsInSlash = userConfigFolder.back() == '/';
+    return userConfigFolder + (endsInSlash ? "" : "/") + name;
+}
+
 SettingsRecord ReadSettingsFile(const std::string& path)
 {
     const auto bytes = ReadFileBytes(path, kSettingsFileSize);

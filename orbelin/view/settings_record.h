@@ -30,6 +30,11 @@ SettingsRecord DecodeSettings(const std::vector<std::uint8_t>& bytes);
 
 // The program's full path without its extension (if it has one), plus "1.cfg".
 std::string SettingsFileName(const std::string& programPath);
+// Where the settings file lives: beside the program when its folder can be
+// written, otherwise under the same name in the user's configuration folder
+// (an installed program cannot write beside /usr/bin).
+std::string SettingsFilePath(const std::string& programPath, bool programFolderWritable,
+                             const std::string& userConfigFolder);
 SettingsRecord ReadSettingsFile(const std::string& path);  // defaults when unreadable
 bool WriteSettingsFile(const std::string& path, const SettingsRecord& settings);
 

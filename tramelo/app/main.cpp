@@ -1,6 +1,10 @@
 #include <QApplication>
+#include <QIcon>
+#include <QTimer>
 
 #include "model/scene.h"
+#include "ui/czech_translation.h"
+#include "ui/main_commands.h"
 #include "ui/main_form.h"
 #include "ui/qt_prompts.h"
 
@@ -8,7 +12,10 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tramelo"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tramelo"));
+    // no display name: the platform would append it to every window caption
+    QGuiApplication::setDesktopFileName(QStringLiteral("cz.fraktaly.Tramelo"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("tramelo")));
+    tramelo::InstallCzechQtTranslation(app);
 
     // The program-wide scene, at its start values for every run.
     tramelo::TScene scene;
@@ -16,5 +23,11 @@ int main(int argc, char** argv)
     tramelo::TMainForm form(scene, prompts);
     prompts.SetParent(&form);
     form.ShowAtStart();
+    // A document named on the command line (a double-click in the file manager).
+    const QStringList args = QApplication::arguments();
+    if (args.size() > 1) {
+        const std::string path = args.at(1).toStdString();
+        QTimer::singleShot(0, &form, [&form, path] { tramelo::DocumentCommands(form).OpenFile(path); });
+    }
     return app.exec();
 }

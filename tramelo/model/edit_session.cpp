@@ -218,7 +218,14 @@ void TEditSession::SecondPointClick(int x, int y)
 void TEditSession::FirstPointClick(int x, int y)
 {
     FirstPoint = World(x, y);
-    canvas_.TextOut(x, y + 2, "[" + FormatInt(FirstPoint.X) + "," + FormatInt(FirstPoint.Y) + "]");
+    // Appended piece by piece: GCC 12 reports a false overlap (-Wrestrict) at
+    // -O3 for a literal followed by a temporary string.
+    std::string label = "[";
+    label += FormatInt(FirstPoint.X);
+    label += ',';
+    label += FormatInt(FirstPoint.Y);
+    label += ']';
+    canvas_.TextOut(x, y + 2, label);
     listener_->PictureChanged();
     SetCaption(PhaseCaption(EditOperation, "druhý"));
     PrevPointer = {x, y};

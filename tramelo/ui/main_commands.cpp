@@ -10,6 +10,7 @@
 #include "model/delete_all_commands.h"
 #include "model/probability_table.h"
 #include "model/transformation_listing.h"
+#include "ui/data_locations.h"
 #include "ui/edit_form.h"
 #include "ui/frm_exportt.h"
 #include "ui/frm_fractint.h"
@@ -108,9 +109,9 @@ void RunImportCommand(TMainForm& f, const std::string& file)
 
 void OpenDocumentation(TMainForm& f, const QString& relativePath)
 {
-    const QString path = QDir::current().absoluteFilePath(relativePath);
+    const QString path = FindDataFile(relativePath);
     // the desktop would stay silent about a missing file
-    if (!QFileInfo(path).isFile() || !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+    if (path.isEmpty() || !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
         f.Prompts.Error("Soubor s dokumentací \"" + relativePath.toStdString() + "\" nelze otevřít.");
 }
 

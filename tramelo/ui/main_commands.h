@@ -27,8 +27,9 @@ void RunExportCommand(TMainForm& f);
 // A given `file` (a dropped one) takes the place of the file dialog.
 void RunImportCommand(TMainForm& f, const std::string& file = {});
 
-// A documentation file relative to the current directory, opened by the
-// program the desktop associates with it.
+// A documentation file relative to the current directory (or, failing that,
+// the program's and the installed data folders), opened by the program the
+// desktop associates with it.
 void OpenDocumentation(TMainForm& f, const QString& relativePath);
 
 }  // namespace tramelo

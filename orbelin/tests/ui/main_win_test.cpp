@@ -86,6 +86,8 @@ class MainWinTest : public QObject {
     {
         // Asks for OpenGL as the program does: the offscreen platform has none.
         auto win = std::make_unique<TmainWin>(TmainWin::Setup{&prompts_, Path("orbelin1.cfg"), true});
+        // only the current directory, as the program looked before it was installable
+        win->SetDataFolders({QDir::currentPath()});
         win->show();
         win->StartUp();
         return win;

@@ -98,6 +98,25 @@ TEST(SettingsRecord, FileNameReplacesTheExtension)
     EXPECT_EQ(SettingsFileName(".hidden"), ".hidden1.cfg");
 }
 
+TEST(SettingsRecord, InstalledProgramKeepsItsSettingsInTheUserFolder)
+{
+    struct Case {
+        const char* program;
+        bool writable;
+        const char* config;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/home/ja/build/orbelin/orbelin", true, "/home/ja/.config/orbelin", "/home/ja/build/orbelin/orbelin1.cfg"},
+        {"/usr/bin/orbelin", false, "/home/ja/.config/orbelin", "/home/ja/.config/orbelin/orbelin1.cfg"},
+        {"/usr/bin/orbelin", false, "/tmp/cfg/orbelin/", "/tmp/cfg/orbelin/orbelin1.cfg"},
+        {"/opt/o/pohled.bin", false, "/c/orbelin", "/c/orbelin/pohled1.cfg"},
+        {"/usr/bin/orbelin", false, "", "/usr/bin/orbelin1.cfg"},  // no home at all: the old place
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SettingsFilePath(c.program, c.writable, c.config), c.expected) << c.program << " " << c.config;
+}
+
 TEST(SettingsRecord, WrittenFileReadsBackAndViewRoundTrip)
 {
     const std::string path =

@@ -21,6 +21,7 @@
 #include "modal_answer.h"
 #include "model/scene.h"
 #include "scripted_prompts.h"
+#include "ui/data_locations.h"
 #include "ui/edit_form.h"
 #include "ui/frm_exportt.h"
 #include "ui/frm_fractint.h"
@@ -71,7 +72,12 @@ public slots:
     void openUrl(const QUrl& url) { opened << url; }
 
 private slots:
-    void initTestCase() { QVERIFY(dir.isValid()); }
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        // the documentation is looked for where the program always looked
+        LookInCurrentDirectoryOnly(true);
+    }
 
     void init()
     {

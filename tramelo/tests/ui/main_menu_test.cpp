@@ -19,6 +19,7 @@
 
 #include "model/scene.h"
 #include "scripted_prompts.h"
+#include "ui/data_locations.h"
 #include "ui/command_table.h"
 #include "ui/edit_form.h"
 #include "ui/frm_helpp.h"
@@ -338,6 +339,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dir.isValid());
+        // the documentation is looked for where the program always looked
+        LookInCurrentDirectoryOnly(true);
         documentPath = dir.filePath("scene.trm");
         QDir::setCurrent(dir.path());  // no documentation files here
     }
