@@ -65,4 +65,4 @@ private slots:
 };
 
 QTEST_MAIN(ReliefAspectTest)
-#include "relief_aspect_gl.moc"
+#include "relief_proportions_gl.moc"
