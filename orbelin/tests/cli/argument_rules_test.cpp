@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -90,8 +91,12 @@ TEST_F(CliArguments, InputsThatAreNoRegularFileAreInputErrors)
 {
     ASSERT_EQ(::mkfifo((dir_ / "pipe.grf").c_str(), 0600), 0);
     fs::create_directory(dir_ / "folder.grf");
-    for (const char* arguments : {"region pipe.grf", "picture pipe.grf x.bmp", "relief pipe.grf x.bmp",
-                                  "region folder.grf", "picture folder.grf x.bmp"}) {
+    std::vector<const char*> commands = {"region pipe.grf", "picture pipe.grf x.bmp", "region folder.grf",
+                                         "picture folder.grf x.bmp"};
+#ifdef ORBELIN_CLI_HAS_RELIEF
+    commands.push_back("relief pipe.grf x.bmp");
+#endif
+    for (const char* arguments : commands) {
         EXPECT_EQ(Cli(arguments), 1) << arguments;
         EXPECT_NE(Stderr().find("not a regular file"), std::string::npos) << arguments << ": " << Stderr();
     }
