@@ -16,10 +16,10 @@
 #include <memory>
 
 #include "scripted_prompts.h"
-#include "ui/bar.h"
-#include "ui/controls_help.h"
-#include "ui/main_win.h"
+#include "ui/controls_help_dialog.h"
+#include "ui/main_window.h"
 #include "ui/map_picture.h"
+#include "ui/progress_window.h"
 #include "view/relief_solid.h"
 
 using namespace orbelin;
@@ -32,7 +32,7 @@ void StopWhenComputing()
     auto* poll = new QTimer;
     QObject::connect(poll, &QTimer::timeout, [poll] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* bar = qobject_cast<TBar*>(w);
+            auto* bar = qobject_cast<ProgressWindow*>(w);
             if (bar == nullptr || !bar->isVisible() || !bar->Computing()) continue;
             poll->stop();
             poll->deleteLater();
@@ -77,9 +77,9 @@ class ExploreTest : public QObject {
 
     std::string Path(const char* name) const { return QDir(dir_->path()).filePath(name).toStdString(); }
 
-    std::unique_ptr<TmainWin> Start()
+    std::unique_ptr<MainWindow> Start()
     {
-        auto win = std::make_unique<TmainWin>(TmainWin::Setup{&prompts_, Path("orbelin1.cfg"), false});
+        auto win = std::make_unique<MainWindow>(MainWindow::Setup{&prompts_, Path("orbelin1.cfg"), false});
         win->show();
         win->StartUp();
         prompts_.messages.clear();  // the missing palette
@@ -108,7 +108,7 @@ private slots:
         win->RunCommand(Command::ExportRelief);
         QVERIFY(prompts_.messages.empty());
         QVERIFY(prompts_.questions.empty());
-        const QString help = TControls::Text();
+        const QString help = ControlsHelpDialog::Text();
         for (const char* topic : {"Uložit 2D obrázek…", "16384", "PNG", "Exportovat reliéf…", "STL", "PLY",
                                   "Zpět (Backspace)", "Vpřed (Shift+Backspace)", "kolečka myši",
                                   "prostředním tlačítkem"})

@@ -9,8 +9,8 @@
 
 #include "formulas/fractal.h"
 #include "ui/background_job.h"
-#include "ui/bar.h"
 #include "ui/map_computation.h"
+#include "ui/progress_window.h"
 
 using namespace orbelin;
 
@@ -62,7 +62,7 @@ class ProgressTest : public QObject {
 private slots:
     void runsToTheEndAndClosesByItself()
     {
-        TBar bar;
+        ProgressWindow bar;
         QCOMPARE(bar.windowTitle(), QStringLiteral("Bar"));
         QCOMPARE(bar.size(), QSize(256, 98));
         ScriptedJob job;
@@ -91,7 +91,7 @@ private slots:
     // in its normal state the next time.
     void opensInItsNormalStateWithoutTitleBarButtons()
     {
-        TBar bar;
+        ProgressWindow bar;
         const Qt::WindowFlags flags = bar.windowFlags();
         QCOMPARE(bar.windowType(), Qt::Tool);
         QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
@@ -126,7 +126,7 @@ private slots:
     void stopButtonAndEscapeEndTheWork()
     {
         QFETCH(bool, escape);
-        TBar bar;
+        ProgressWindow bar;
         ScriptedJob job;
         int finishedHooks = 0;
         QTimer press;

@@ -11,7 +11,7 @@
 
 #include "scripted_prompts.h"
 #include "ui/elided_label.h"
-#include "ui/main_win.h"
+#include "ui/main_window.h"
 #include "ui/map_picture.h"
 #include "view/view_texts.h"
 
@@ -23,16 +23,16 @@ class StatusPanelsTest : public QObject {
     QTemporaryDir dir_;
     test::ScriptedPrompts prompts_;
 
-    std::unique_ptr<TmainWin> Start()
+    std::unique_ptr<MainWindow> Start()
     {
-        auto win = std::make_unique<TmainWin>(
-            TmainWin::Setup{&prompts_, QDir(dir_.path()).filePath(QStringLiteral("orbelin1.cfg")).toStdString(), false});
+        auto win = std::make_unique<MainWindow>(
+            MainWindow::Setup{&prompts_, QDir(dir_.path()).filePath(QStringLiteral("orbelin1.cfg")).toStdString(), false});
         win->show();
         win->StartUp();
         return win;
     }
 
-    static QWidget* Hinted(TmainWin& win, const QString& name)
+    static QWidget* Hinted(MainWindow& win, const QString& name)
     {
         const std::pair<const char*, QWidget*> widgets[] = {
             {"Image1", win.Image1}, {"Up1", win.Up1},         {"Down1", win.Down1},    {"Left1", win.Left1},
@@ -91,7 +91,7 @@ private slots:
     {
         auto win = Start();
         win->RunCommand(Command::NewFractal, 0);
-        auto* panel = qobject_cast<TElidedLabel*>(win->StatusPanel1);
+        auto* panel = qobject_cast<ElidedLabel*>(win->StatusPanel1);
         QVERIFY(panel);
         const QString full = QStringLiteral("x = <-123456789.123456789 .. 123456789.123456789>, "
                                             "y = <-987654321.987654321 .. 987654321.987654321>");

@@ -11,13 +11,13 @@ class QTabWidget;
 namespace orbelin {
 
 // "Nastavení": the seven viewer settings on three pages.
-class TOptions : public QDialog {
+class OptionsDialog : public QDialog {
     Q_OBJECT
 public:
     // Takes the chosen settings; `save` asks for the settings file as well.
     using Apply = std::function<void(const SettingsRecord& settings, bool save)>;
 
-    TOptions(Apply apply, QWidget* parent = nullptr);
+    OptionsDialog(Apply apply, QWidget* parent = nullptr);
 
     // Selects the items of the current values and shows the dialog modally.
     int Open(const SettingsRecord& current);

@@ -7,10 +7,10 @@ class QPushButton;
 namespace orbelin {
 
 // "O programu": picture, name, version and contact lines.
-class TAbout : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TAbout(QWidget* parent = nullptr);
+    explicit AboutDialog(QWidget* parent = nullptr);
 
     QLabel* Image1;
     QLabel* ProductName;

@@ -1,4 +1,4 @@
-#include "ui/about.h"
+#include "ui/about_dialog.h"
 
 #include <QGridLayout>
 #include <QImage>
@@ -37,7 +37,7 @@ QPixmap Emblem()
 
 }  // namespace
 
-TAbout::TAbout(QWidget* parent) : QDialog(parent)
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("O programu"));
     Image1 = new QLabel(this);

@@ -1,4 +1,4 @@
-#include "ui/controls_help.h"
+#include "ui/controls_help_dialog.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -6,7 +6,7 @@
 
 namespace orbelin {
 
-QString TControls::Text()
+QString ControlsHelpDialog::Text()
 {
     return QStringLiteral(
         "Začátek práce\n"
@@ -53,7 +53,7 @@ QString TControls::Text()
         "ukládají s každým fraktálem (Soubor/Uložit) a jeho otevřením se obnoví.\n");
 }
 
-TControls::TControls(QWidget* parent) : QDialog(parent)
+ControlsHelpDialog::ControlsHelpDialog(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Ovládání"));
     Memo1 = new QPlainTextEdit(Text(), this);

@@ -1,4 +1,4 @@
-// The relief frame with a real OpenGL context (under xvfb-run).
+// The relief view with a real OpenGL context (under xvfb-run).
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "scripted_prompts.h"
-#include "ui/frame2.h"
-#include "ui/main_win.h"
+#include "ui/main_window.h"
 #include "ui/relief_picture.h"
+#include "ui/relief_view.h"
 #include "view/map_file.h"
 
 using namespace orbelin;
@@ -47,19 +47,19 @@ void Send(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::
 
 }  // namespace
 
-class ReliefFrameTest : public QObject {
+class ReliefViewTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir_;
     test::ScriptedPrompts prompts_;
-    std::unique_ptr<TmainWin> win_;
+    std::unique_ptr<MainWindow> win_;
 
 private slots:
     void initTestCase()
     {
         QVERIFY(QDir::setCurrent(dir_.path()));
-        win_ = std::make_unique<TmainWin>(
-            TmainWin::Setup{&prompts_, QDir(dir_.path()).filePath("o1.cfg").toStdString(), true});
+        win_ = std::make_unique<MainWindow>(
+            MainWindow::Setup{&prompts_, QDir(dir_.path()).filePath("o1.cfg").toStdString(), true});
         win_->show();
         QVERIFY(QTest::qWaitForWindowExposed(win_.get()));
         win_->StartUp();
@@ -153,7 +153,7 @@ private slots:
 
     void dragsTurnAndMoveTheRelief()
     {
-        TFrame2* f = win_->Relief;
+        ReliefView* f = win_->Relief;
         const MapView& v = win_->View();
         const int angleY = v.angleY;
         const int angleX = v.angleX;
@@ -205,5 +205,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ReliefFrameTest)
-#include "relief_frame_gl.moc"
+QTEST_MAIN(ReliefViewTest)
+#include "relief_view_gl.moc"

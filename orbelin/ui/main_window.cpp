@@ -1,4 +1,4 @@
-#include "ui/main_win.h"
+#include "ui/main_window.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -15,20 +15,20 @@
 #include <filesystem>
 #include <fstream>
 
-#include "ui/about.h"
-#include "ui/bar.h"
+#include "ui/about_dialog.h"
 #include "ui/close_request_filter.h"
-#include "ui/controls_help.h"
+#include "ui/controls_help_dialog.h"
 #include "ui/data_locations.h"
 #include "ui/elided_label.h"
-#include "ui/frame2.h"
 #include "ui/gl_probe.h"
 #include "ui/large_picture_job.h"
 #include "ui/map_computation.h"
 #include "ui/map_picture.h"
-#include "ui/options.h"
+#include "ui/options_dialog.h"
+#include "ui/progress_window.h"
 #include "ui/qt_viewer_prompts.h"
 #include "ui/relief_picture.h"
+#include "ui/relief_view.h"
 #include "view/map_file.h"
 #include "view/mesh_writers.h"
 #include "view/pan.h"
@@ -76,9 +76,9 @@ int CheckedValue(const MapView& view, Command id)
 
 }  // namespace
 
-TmainWin::TmainWin(QWidget* parent) : TmainWin(Setup{}, parent) {}
+MainWindow::MainWindow(QWidget* parent) : MainWindow(Setup{}, parent) {}
 
-TmainWin::TmainWin(const Setup& setup, QWidget* parent)
+MainWindow::MainWindow(const Setup& setup, QWidget* parent)
     : QMainWindow(parent), prompts_(setup.Prompts), dataFolders_(DataFolders())
 {
     setWindowTitle(QStringLiteral("Orbelin"));
@@ -92,7 +92,7 @@ TmainWin::TmainWin(const Setup& setup, QWidget* parent)
 
     BuildPanel();
     if (setup.TryOpenGL && OpenGLAvailable()) {
-        Relief = new TFrame2(view_, GroupBox2);
+        Relief = new ReliefView(view_, GroupBox2);
         Frame21 = Relief;
     } else {
         auto* notice = new QLabel(QStringLiteral("Prostorový pohled není k dispozici:\n"
@@ -108,14 +108,14 @@ TmainWin::TmainWin(const Setup& setup, QWidget* parent)
 
     StatusPanel0 = new QLabel(Q(kStatusDone), this);
     StatusPanel0->setFixedWidth(kStatePanelWidth);
-    StatusPanel1 = new TElidedLabel(this);  // a region text far out is wider than the panel
+    StatusPanel1 = new ElidedLabel(this);  // a region text far out is wider than the panel
     StatusPanel1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     statusBar()->addWidget(StatusPanel0);
     statusBar()->addWidget(StatusPanel1, 1);
 
     // The other windows follow the main window, in this order.
-    Bar = new TBar(this);
-    Options = new TOptions(
+    Bar = new ProgressWindow(this);
+    Options = new OptionsDialog(
         [this](const SettingsRecord& chosen, bool save) {
             ApplySettings(view_, chosen);
             UpdateCheckMarks();
@@ -126,11 +126,11 @@ TmainWin::TmainWin(const Setup& setup, QWidget* parent)
             RenderRelief();
         },
         this);
-    About = new TAbout(this);
-    Controls = new TControls(this);
+    About = new AboutDialog(this);
+    Controls = new ControlsHelpDialog(this);
 
     // The window manager's close box during a computation: as "Přerušit", then close.
-    new TCloseRequestFilter(this, [this] { return busy_ && !close(); });
+    new CloseRequestFilter(this, [this] { return busy_ && !close(); });
 
     const int menuHeight = menuBar()->sizeHint().height();
     setMinimumSize(kClientWidth, kClientHeight + menuHeight);
@@ -139,9 +139,9 @@ TmainWin::TmainWin(const Setup& setup, QWidget* parent)
     UpdateHistoryActions();
 }
 
-TmainWin::~TmainWin() = default;
+MainWindow::~MainWindow() = default;
 
-void TmainWin::BuildPanel()
+void MainWindow::BuildPanel()
 {
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -152,9 +152,9 @@ void TmainWin::BuildPanel()
     // Hints are tooltips only: a status tip would cover the state and region panels.
     Image1->setToolTip(
         QStringLiteral("Kliknutim vyberete bod, který bude středem přiblíženého/oddáleného fraktálu"));
-    connect(Image1, &MapPicture::clicked, this, &TmainWin::ClickPicture);
-    connect(Image1, &MapPicture::wheelTurned, this, &TmainWin::WheelZoomAt);
-    connect(Image1, &MapPicture::middleDragged, this, &TmainWin::DragPicture);
+    connect(Image1, &MapPicture::clicked, this, &MainWindow::ClickPicture);
+    connect(Image1, &MapPicture::wheelTurned, this, &MainWindow::WheelZoomAt);
+    connect(Image1, &MapPicture::middleDragged, this, &MainWindow::DragPicture);
 
     auto tool = [this](QRect r) {
         auto* b = new QToolButton(GroupBox1);
@@ -177,7 +177,7 @@ void TmainWin::BuildPanel()
     GroupBox2->setGeometry(258, 4, 526, 529);
 }
 
-void TmainWin::BuildMenus()
+void MainWindow::BuildMenus()
 {
     QMenu* top = nullptr;
     QMenu* sub = nullptr;
@@ -216,7 +216,7 @@ void TmainWin::BuildMenus()
     }
 }
 
-QAbstractButton* TmainWin::ButtonFor(Command id) const
+QAbstractButton* MainWindow::ButtonFor(Command id) const
 {
     switch (id) {
     case Command::Up: return Up1;
@@ -232,14 +232,14 @@ QAbstractButton* TmainWin::ButtonFor(Command id) const
     }
 }
 
-QAction* TmainWin::ActionFor(Command id, int value) const
+QAction* MainWindow::ActionFor(Command id, int value) const
 {
     for (const auto& [entry, action] : actions_)
         if (entry->Id == id && entry->Value == value) return action;
     return nullptr;
 }
 
-void TmainWin::RunCommand(Command id, int value)
+void MainWindow::RunCommand(Command id, int value)
 {
     switch (id) {
     case Command::NewFractal: NewFractal(value); break;
@@ -274,13 +274,13 @@ void TmainWin::RunCommand(Command id, int value)
     }
 }
 
-void TmainWin::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (!started_) QTimer::singleShot(0, this, &TmainWin::StartUp);
+    if (!started_) QTimer::singleShot(0, this, &MainWindow::StartUp);
 }
 
-void TmainWin::StartUp()
+void MainWindow::StartUp()
 {
     if (started_) return;
     started_ = true;
@@ -316,15 +316,15 @@ void TmainWin::StartUp()
     StatusPanel0->setMaximumWidth(QWIDGETSIZE_MAX);
 }
 
-void TmainWin::SetStatus(const char* text) { StatusPanel0->setText(Q(text)); }
+void MainWindow::SetStatus(const char* text) { StatusPanel0->setText(Q(text)); }
 
-void TmainWin::UpdateCheckMarks()
+void MainWindow::UpdateCheckMarks()
 {
     for (const auto& [entry, action] : actions_)
         if (IsSettingGroup(entry->Id)) action->setChecked(CheckedValue(view_, entry->Id) == entry->Value);
 }
 
-void TmainWin::UpdateButtons()
+void MainWindow::UpdateButtons()
 {
     const FormButtons b = ButtonsOf(view_);
     ZoomIn->setVisible(b.zoom);
@@ -335,23 +335,23 @@ void TmainWin::UpdateButtons()
     MandelBut->setEnabled(b.mandelbrot);
 }
 
-void TmainWin::ShowPicture()
+void MainWindow::ShowPicture()
 {
     DrawPicture(view_, picture_);
     Image1->Show(picture_.pixels.data());
 }
 
-void TmainWin::BuildRelief()
+void MainWindow::BuildRelief()
 {
     if (Relief != nullptr) Relief->BuildRelief();
 }
 
-void TmainWin::RenderRelief()
+void MainWindow::RenderRelief()
 {
     if (Relief != nullptr) Relief->RenderRelief();
 }
 
-void TmainWin::RefreshViews()
+void MainWindow::RefreshViews()
 {
     BuildRelief();
     // before the first fractal the panels keep the start hint, not a state or region of nothing
@@ -364,19 +364,19 @@ void TmainWin::RefreshViews()
     RenderRelief();
 }
 
-void TmainWin::RecordView(bool mapComplete)
+void MainWindow::RecordView(bool mapComplete)
 {
     history_.Record(view_, mapComplete);
     UpdateHistoryActions();
 }
 
-void TmainWin::UpdateHistoryActions()
+void MainWindow::UpdateHistoryActions()
 {
     if (QAction* back = ActionFor(Command::Back)) back->setEnabled(history_.CanGoBack());
     if (QAction* forward = ActionFor(Command::Forward)) forward->setEnabled(history_.CanGoForward());
 }
 
-void TmainWin::RecomputeWithProgress()
+void MainWindow::RecomputeWithProgress()
 {
     SetStatus(kStatusComputing);
     PrepareFullComputation(view_);
@@ -397,7 +397,7 @@ void TmainWin::RecomputeWithProgress()
     if (closeAfterWork_) close();
 }
 
-void TmainWin::NewFractal(int kind)
+void MainWindow::NewFractal(int kind)
 {
     if (busy_) return;
     StatusPanel0->setFixedWidth(kStatePanelWidth);
@@ -405,21 +405,21 @@ void TmainWin::NewFractal(int kind)
     RecomputeWithProgress();
 }
 
-void TmainWin::ClickPicture(int x, int y)
+void MainWindow::ClickPicture(int x, int y)
 {
     if (busy_ || !orbelin::ClickPicture(view_, picture_, x, y)) return;
     Image1->Show(picture_.pixels.data());
     UpdateButtons();
 }
 
-void TmainWin::ChangeRegion(bool (*change)(MapView&))
+void MainWindow::ChangeRegion(bool (*change)(MapView&))
 {
     if (busy_ || !change(view_)) return;
     Frame21->setFocus();
     RecomputeWithProgress();
 }
 
-void TmainWin::Pan(PanDirection direction)
+void MainWindow::Pan(PanDirection direction)
 {
     if (busy_ || !HasFractal(view_)) return;
     SetStatus(kStatusComputing);
@@ -435,7 +435,7 @@ void TmainWin::Pan(PanDirection direction)
     RecordView(true);
 }
 
-void TmainWin::SetSetting(Command id, int value)
+void MainWindow::SetSetting(Command id, int value)
 {
     switch (id) {
     case Command::Precision: view_.precisionStep = value; break;
@@ -449,13 +449,13 @@ void TmainWin::SetSetting(Command id, int value)
     if (id == Command::Precision || id == Command::Style || id == Command::ZRatio) RefreshViews();
 }
 
-void TmainWin::ShowOptions()
+void MainWindow::ShowOptions()
 {
     Options->Open(SettingsOf(view_));
     RenderRelief();
 }
 
-std::optional<std::string> TmainWin::AskSaveName(const char* filter, const char* ext)
+std::optional<std::string> MainWindow::AskSaveName(const char* filter, const char* ext)
 {
     const std::optional<std::string> chosen = prompts_->ChooseSaveFile({filter, ext});
     if (!chosen) return std::nullopt;
@@ -467,7 +467,7 @@ std::optional<std::string> TmainWin::AskSaveName(const char* filter, const char*
     return name;
 }
 
-void TmainWin::Open()
+void MainWindow::Open()
 {
     if (busy_) return;
     const std::optional<std::string> name = prompts_->ChooseOpenFile({kMapFilter, "grf"});
@@ -482,7 +482,7 @@ void TmainWin::Open()
     RecordView(true);
 }
 
-void TmainWin::Save()
+void MainWindow::Save()
 {
     if (busy_ || !HasFractal(view_)) return;
     const std::optional<std::string> name = AskSaveName(kMapFilter, "grf");
@@ -490,13 +490,13 @@ void TmainWin::Save()
     if (FileError error = SaveMapFile(view_, *name)) prompts_->Error(*error);
 }
 
-QImage TmainWin::ReliefPicture()
+QImage MainWindow::ReliefPicture()
 {
     if (Relief == nullptr) return {};
     return OpaqueReliefPicture(Relief->grabFramebuffer());
 }
 
-void TmainWin::SavePicture()
+void MainWindow::SavePicture()
 {
     if (busy_ || !HasFractal(view_)) return;
     if (Relief == nullptr) {
@@ -510,14 +510,14 @@ void TmainWin::SavePicture()
         prompts_->Error("Obrázek se nepodařilo uložit do souboru " + *name + ".");
 }
 
-void TmainWin::WheelZoomAt(int x, int y, bool in)
+void MainWindow::WheelZoomAt(int x, int y, bool in)
 {
     if (busy_ || !WheelZoom(view_, x, y, in)) return;
     Frame21->setFocus();
     RecomputeWithProgress();
 }
 
-void TmainWin::DragPicture(int dx, int dy)
+void MainWindow::DragPicture(int dx, int dy)
 {
     if (busy_ || !HasFractal(view_)) return;
     const std::optional<DragLines> lines = ShiftForDrag(view_, dx, dy);
@@ -534,19 +534,19 @@ void TmainWin::DragPicture(int dx, int dy)
     RecordView(true);
 }
 
-void TmainWin::GoBack()
+void MainWindow::GoBack()
 {
     if (busy_) return;
     if (const ViewSnapshot* snapshot = history_.Back()) ShowSnapshot(*snapshot);
 }
 
-void TmainWin::GoForward()
+void MainWindow::GoForward()
 {
     if (busy_) return;
     if (const ViewSnapshot* snapshot = history_.Forward()) ShowSnapshot(*snapshot);
 }
 
-void TmainWin::ShowSnapshot(const ViewSnapshot& snapshot)
+void MainWindow::ShowSnapshot(const ViewSnapshot& snapshot)
 {
     StatusPanel0->setFixedWidth(kStatePanelWidth);
     if (RestoreView(view_, snapshot))
@@ -556,7 +556,7 @@ void TmainWin::ShowSnapshot(const ViewSnapshot& snapshot)
     UpdateHistoryActions();
 }
 
-void TmainWin::SaveLargePicture()
+void MainWindow::SaveLargePicture()
 {
     if (busy_ || !HasFractal(view_)) return;
     const std::optional<PictureSize> size = prompts_->ChoosePictureSize(lastPictureSize_);
@@ -575,7 +575,7 @@ void TmainWin::SaveLargePicture()
     if (!job.Saved() && !job.Stopped()) prompts_->Error("Obrázek se nepodařilo uložit do souboru " + *name + ".");
 }
 
-void TmainWin::ExportRelief()
+void MainWindow::ExportRelief()
 {
     if (busy_ || !HasFractal(view_)) return;
     const std::optional<std::string> name = AskSaveName(kMeshFilter, "stl");
@@ -589,7 +589,7 @@ void TmainWin::ExportRelief()
         prompts_->Error("Reliéf se nepodařilo uložit do souboru " + *name + ".");
 }
 
-void TmainWin::resizeEvent(QResizeEvent* event)
+void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     const int clientWidth = width();
@@ -601,7 +601,7 @@ void TmainWin::resizeEvent(QResizeEvent* event)
     // The frame rebuilds its relief for the new size when it next paints.
 }
 
-void TmainWin::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     // The progress window is modal, but the window manager can still ask:
     // the computation stops as with "Přerušit" and the window closes after it.

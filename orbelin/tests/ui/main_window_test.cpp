@@ -17,12 +17,12 @@
 #include <memory>
 
 #include "scripted_prompts.h"
-#include "ui/about.h"
-#include "ui/bar.h"
-#include "ui/controls_help.h"
-#include "ui/main_win.h"
+#include "ui/about_dialog.h"
+#include "ui/controls_help_dialog.h"
+#include "ui/main_window.h"
 #include "ui/map_picture.h"
-#include "ui/options.h"
+#include "ui/options_dialog.h"
+#include "ui/progress_window.h"
 #include "view/map_file.h"
 #include "view/settings_record.h"
 #include "view/view_texts.h"
@@ -82,10 +82,10 @@ class MainWinTest : public QObject {
 
     std::string Path(const char* name) const { return QDir(dir_->path()).filePath(name).toStdString(); }
 
-    std::unique_ptr<TmainWin> Start()
+    std::unique_ptr<MainWindow> Start()
     {
         // Asks for OpenGL as the program does: the offscreen platform has none.
-        auto win = std::make_unique<TmainWin>(TmainWin::Setup{&prompts_, Path("orbelin1.cfg"), true});
+        auto win = std::make_unique<MainWindow>(MainWindow::Setup{&prompts_, Path("orbelin1.cfg"), true});
         // only the current directory, as the program looked before it was installable
         win->SetDataFolders({QDir::currentPath()});
         win->show();
@@ -334,7 +334,7 @@ private slots:
         win->RunCommand(Command::Save);
         QCOMPARE(Bytes(Path("first.grf")).size(), std::size_t{162584});
 
-        auto second = std::make_unique<TmainWin>(TmainWin::Setup{&prompts_, Path("orbelin1.cfg"), false});
+        auto second = std::make_unique<MainWindow>(MainWindow::Setup{&prompts_, Path("orbelin1.cfg"), false});
         second->StartUp();
         prompts_.files = {Path("first.grf"), Path("second.grf")};
         second->RunCommand(Command::Open);
@@ -389,7 +389,7 @@ private slots:
     void optionsDialogShowsDefaultsAndSavesTheSettingsFile()
     {
         auto win = Start();
-        WhenShown<TOptions>([](TOptions* d) {
+        WhenShown<OptionsDialog>([](OptionsDialog* d) {
             QCOMPARE(d->Iterations->currentText(), QStringLiteral("128"));
             QCOMPARE(d->Limit->currentText(), QStringLiteral("256"));
             QCOMPARE(d->Acc->currentText(), QStringLiteral("33%"));
@@ -435,7 +435,7 @@ private slots:
     void optionsCancelChangesNothing()
     {
         auto win = Start();
-        WhenShown<TOptions>([](TOptions* d) {
+        WhenShown<OptionsDialog>([](OptionsDialog* d) {
             d->Sty->setCurrentIndex(5);
             d->Cancel->click();
         });
@@ -449,7 +449,7 @@ private slots:
         auto win = Start();
         win->RunCommand(Command::NewFractal, 0);
         QTest::mouseClick(win->Image1, Qt::LeftButton, {}, QPoint(100, 100));
-        WhenShown<TBar>([](TBar* bar) {
+        WhenShown<ProgressWindow>([](ProgressWindow* bar) {
             auto* poll = new QTimer(bar);
             QObject::connect(poll, &QTimer::timeout, [bar, poll] {
                 if (!bar->Computing()) return;
@@ -485,7 +485,7 @@ private slots:
     {
         auto win = Start();
         bool refused = false;
-        WhenShown<TBar>([&](TBar* bar) {
+        WhenShown<ProgressWindow>([&](ProgressWindow* bar) {
             auto* poll = new QTimer(bar);
             QObject::connect(poll, &QTimer::timeout, [&, bar, poll] {
                 if (!bar->Computing()) return;
@@ -526,7 +526,7 @@ private slots:
         QFETCH(int, value);
         auto win = Start();
         if (command == int(Command::Options))
-            WhenShown<TOptions>([](TOptions* d) {
+            WhenShown<OptionsDialog>([](OptionsDialog* d) {
                 d->Sty->setCurrentIndex(2);
                 d->Ok->click();
             });
@@ -543,7 +543,7 @@ private slots:
     void optionListsAreChooseOnly()
     {
         auto win = Start();
-        WhenShown<TOptions>([](TOptions* d) {
+        WhenShown<OptionsDialog>([](OptionsDialog* d) {
             for (QComboBox* list : {d->Iterations, d->Limit, d->Acc, d->Sty, d->Size1, d->Step1, d->Ratio1}) {
                 QVERIFY(!list->isEditable());
                 const QString before = list->currentText();
@@ -585,11 +585,11 @@ private slots:
         QVERIFY(!all.contains(QLatin1Char('@')));
         QVERIFY(!all.contains(QStringLiteral("Autor")));
 
-        const QString controls = TControls::Text();
+        const QString controls = ControlsHelpDialog::Text();
         QVERIFY(controls.contains(QStringLiteral("platí jen do ukončení programu")));
         QVERIFY(controls.contains(QStringLiteral("Tlačítko \"Uložit\" v okně Nastavení uloží všechna nastavení")));
     }
 };
 
 QTEST_MAIN(MainWinTest)
-#include "main_win_test.moc"
+#include "main_window_test.moc"

@@ -1,4 +1,4 @@
-#include "ui/bar.h"
+#include "ui/progress_window.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -15,7 +15,7 @@ namespace {
 const QString kStop = QStringLiteral("Přerušit");
 }
 
-TBar::TBar(QWidget* parent)
+ProgressWindow::ProgressWindow(QWidget* parent)
     // No title-bar buttons: some window managers put a close, minimise and
     // maximise button on every title bar whatever the window asks, so the
     // window goes without one and draws its own raised border instead.
@@ -41,12 +41,12 @@ TBar::TBar(QWidget* parent)
     Timer1->setSingleShot(true);
     poll_ = new QTimer(this);
     poll_->setInterval(10);
-    connect(OK, &QPushButton::clicked, this, &TBar::OKClick);
+    connect(OK, &QPushButton::clicked, this, &ProgressWindow::OKClick);
     connect(Timer1, &QTimer::timeout, this, [this] { accept(); });
-    connect(poll_, &QTimer::timeout, this, &TBar::Poll);
+    connect(poll_, &QTimer::timeout, this, &ProgressWindow::Poll);
 }
 
-void TBar::Run(BackgroundJob& job, Hooks hooks)
+void ProgressWindow::Run(BackgroundJob& job, Hooks hooks)
 {
     job_ = &job;
     hooks_ = std::move(hooks);
@@ -60,13 +60,13 @@ void TBar::Run(BackgroundJob& job, Hooks hooks)
     job_ = nullptr;
 }
 
-void TBar::showEvent(QShowEvent* event)
+void ProgressWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (job_ != nullptr && !started_) QTimer::singleShot(0, this, &TBar::Activate);
+    if (job_ != nullptr && !started_) QTimer::singleShot(0, this, &ProgressWindow::Activate);
 }
 
-void TBar::Activate()
+void ProgressWindow::Activate()
 {
     if (job_ == nullptr || started_) return;
     started_ = true;
@@ -77,25 +77,25 @@ void TBar::Activate()
     Label1->setText(QStringLiteral("  Počítám..."));
     ProgressBar1->setMaximum(job_->Total());
     // The end of the work wakes the window at once; the poll only moves the bar.
-    job_->WhenFinished([this] { QMetaObject::invokeMethod(this, &TBar::Poll, Qt::QueuedConnection); });
+    job_->WhenFinished([this] { QMetaObject::invokeMethod(this, &ProgressWindow::Poll, Qt::QueuedConnection); });
     job_->Start();
     poll_->start();
 }
 
-void TBar::ShowDone()
+void ProgressWindow::ShowDone()
 {
     // The columns run 0..400 against a maximum of 400: the last one fills the bar.
     ProgressBar1->setValue(std::min(job_->Done(), ProgressBar1->maximum()));
 }
 
-void TBar::Poll()
+void ProgressWindow::Poll()
 {
     if (!computing_) return;
     ShowDone();
     if (job_->Finished()) Finish();
 }
 
-void TBar::Finish()
+void ProgressWindow::Finish()
 {
     poll_->stop();
     job_->Wait();
@@ -106,7 +106,7 @@ void TBar::Finish()
     Timer1->start();
 }
 
-void TBar::OKClick()
+void ProgressWindow::OKClick()
 {
     if (!started_) return;  // the work has not begun yet: nothing to stop or close
     if (computing_ && OK->text() == kStop) {
@@ -117,7 +117,7 @@ void TBar::OKClick()
     accept();
 }
 
-void TBar::reject()
+void ProgressWindow::reject()
 {
     // Escape or the window manager: never leave the workers writing a map
     // that nobody waits for.

@@ -1,4 +1,4 @@
-#include "ui/options.h"
+#include "ui/options_dialog.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -42,7 +42,7 @@ QWidget* Page(QTabWidget* pages, const QString& title, std::initializer_list<std
 
 }  // namespace
 
-TOptions::TOptions(Apply apply, QWidget* parent) : QDialog(parent), apply_(std::move(apply))
+OptionsDialog::OptionsDialog(Apply apply, QWidget* parent) : QDialog(parent), apply_(std::move(apply))
 {
     setWindowTitle(QStringLiteral("Nastavení"));
     const QStringList limits = {"32", "64", "128", "256"};
@@ -92,7 +92,7 @@ TOptions::TOptions(Apply apply, QWidget* parent) : QDialog(parent), apply_(std::
     layout->addLayout(buttons);
 }
 
-int TOptions::Open(const SettingsRecord& current)
+int OptionsDialog::Open(const SettingsRecord& current)
 {
     opened_ = IndicesOf(current);
     Iterations->setCurrentIndex(opened_.Iterations);
@@ -105,7 +105,7 @@ int TOptions::Open(const SettingsRecord& current)
     return exec();
 }
 
-SettingsRecord TOptions::Chosen() const
+SettingsRecord OptionsDialog::Chosen() const
 {
     OptionIndices i;
     i.Iterations = IndexOf(Iterations, opened_.Iterations);
