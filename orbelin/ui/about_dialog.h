@@ -12,11 +12,11 @@ class AboutDialog : public QDialog {
 public:
     explicit AboutDialog(QWidget* parent = nullptr);
 
-    QLabel* Image1;
-    QLabel* ProductName;
-    QLabel* Version;
-    QLabel* Comments;
-    QPushButton* OKButton;
+    QLabel* emblemLabel;
+    QLabel* productNameLabel;
+    QLabel* versionLabel;
+    QLabel* commentsLabel;
+    QPushButton* acceptButton;
 };
 
 }  // namespace orbelin

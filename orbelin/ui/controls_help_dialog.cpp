@@ -56,13 +56,13 @@ QString ControlsHelpDialog::Text()
 ControlsHelpDialog::ControlsHelpDialog(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Ovládání"));
-    Memo1 = new QPlainTextEdit(Text(), this);
-    Memo1->setReadOnly(true);
-    Close1 = new QPushButton(QStringLiteral("Zavřít"), this);
-    connect(Close1, &QPushButton::clicked, this, &QDialog::accept);
+    helpTextEdit = new QPlainTextEdit(Text(), this);
+    helpTextEdit->setReadOnly(true);
+    closeButton = new QPushButton(QStringLiteral("Zavřít"), this);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Memo1);
-    layout->addWidget(Close1, 0, Qt::AlignRight);
+    layout->addWidget(helpTextEdit);
+    layout->addWidget(closeButton, 0, Qt::AlignRight);
     resize(460, 380);
 }
 

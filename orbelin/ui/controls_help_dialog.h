@@ -13,8 +13,8 @@ public:
     explicit ControlsHelpDialog(QWidget* parent = nullptr);
     static QString Text();
 
-    QPlainTextEdit* Memo1;
-    QPushButton* Close1;
+    QPlainTextEdit* helpTextEdit;
+    QPushButton* closeButton;
 };
 
 }  // namespace orbelin

@@ -92,30 +92,30 @@ MainWindow::MainWindow(const Setup& setup, QWidget* parent)
 
     BuildPanel();
     if (setup.TryOpenGL && OpenGLAvailable()) {
-        Relief = new ReliefView(view_, GroupBox2);
-        Frame21 = Relief;
+        reliefView = new ReliefView(view_, reliefGroupBox);
+        reliefWidget = reliefView;
     } else {
         auto* notice = new QLabel(QStringLiteral("Prostorový pohled není k dispozici:\n"
                                                  "OpenGL se nepodařilo spustit."),
-                                  GroupBox2);
+                                  reliefGroupBox);
         notice->setAlignment(Qt::AlignCenter);
         notice->setAutoFillBackground(true);
-        Frame21 = notice;
+        reliefWidget = notice;
     }
-    Frame21->setGeometry(13, 18, 500, 500);
-    Frame21->setFocusPolicy(Qt::StrongFocus);
+    reliefWidget->setGeometry(13, 18, 500, 500);
+    reliefWidget->setFocusPolicy(Qt::StrongFocus);
     BuildMenus();
 
-    StatusPanel0 = new QLabel(Q(kStatusDone), this);
-    StatusPanel0->setFixedWidth(kStatePanelWidth);
-    StatusPanel1 = new ElidedLabel(this);  // a region text far out is wider than the panel
-    StatusPanel1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    statusBar()->addWidget(StatusPanel0);
-    statusBar()->addWidget(StatusPanel1, 1);
+    statePanel = new QLabel(Q(kStatusDone), this);
+    statePanel->setFixedWidth(kStatePanelWidth);
+    regionPanel = new ElidedLabel(this);  // a region text far out is wider than the panel
+    regionPanel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    statusBar()->addWidget(statePanel);
+    statusBar()->addWidget(regionPanel, 1);
 
     // The other windows follow the main window, in this order.
-    Bar = new ProgressWindow(this);
-    Options = new OptionsDialog(
+    progressWindow = new ProgressWindow(this);
+    optionsDialog = new OptionsDialog(
         [this](const SettingsRecord& chosen, bool save) {
             ApplySettings(view_, chosen);
             UpdateCheckMarks();
@@ -126,8 +126,8 @@ MainWindow::MainWindow(const Setup& setup, QWidget* parent)
             RenderRelief();
         },
         this);
-    About = new AboutDialog(this);
-    Controls = new ControlsHelpDialog(this);
+    aboutDialog = new AboutDialog(this);
+    controlsHelpDialog = new ControlsHelpDialog(this);
 
     // The window manager's close box during a computation: as "Přerušit", then close.
     new CloseRequestFilter(this, [this] { return busy_ && !close(); });
@@ -145,36 +145,36 @@ void MainWindow::BuildPanel()
 {
     auto* central = new QWidget(this);
     setCentralWidget(central);
-    GroupBox1 = new QGroupBox(QStringLiteral("2D"), central);
-    GroupBox1->setGeometry(8, 4, 242, 372);
-    Image1 = new MapPicture(GroupBox1);
-    Image1->move(21, 20);
+    pictureGroupBox = new QGroupBox(QStringLiteral("2D"), central);
+    pictureGroupBox->setGeometry(8, 4, 242, 372);
+    mapPicture = new MapPicture(pictureGroupBox);
+    mapPicture->move(21, 20);
     // Hints are tooltips only: a status tip would cover the state and region panels.
-    Image1->setToolTip(
+    mapPicture->setToolTip(
         QStringLiteral("Kliknutim vyberete bod, který bude středem přiblíženého/oddáleného fraktálu"));
-    connect(Image1, &MapPicture::clicked, this, &MainWindow::ClickPicture);
-    connect(Image1, &MapPicture::wheelTurned, this, &MainWindow::WheelZoomAt);
-    connect(Image1, &MapPicture::middleDragged, this, &MainWindow::DragPicture);
+    connect(mapPicture, &MapPicture::clicked, this, &MainWindow::ClickPicture);
+    connect(mapPicture, &MapPicture::wheelTurned, this, &MainWindow::WheelZoomAt);
+    connect(mapPicture, &MapPicture::middleDragged, this, &MainWindow::DragPicture);
 
     auto tool = [this](QRect r) {
-        auto* b = new QToolButton(GroupBox1);
+        auto* b = new QToolButton(pictureGroupBox);
         b->setGeometry(r);
         return b;
     };
-    Up1 = tool({106, 232, 30, 28});
-    Left1 = tool({72, 262, 30, 28});
-    Reset1 = tool({106, 262, 30, 28});
-    Right1 = tool({140, 262, 30, 28});
-    Down1 = tool({106, 292, 30, 28});
-    ZoomIn = tool({190, 232, 30, 28});
-    ZoomOut = tool({190, 292, 30, 28});
-    JuliaBut = new QPushButton(GroupBox1);
-    JuliaBut->setGeometry(21, 334, 95, 25);
-    MandelBut = new QPushButton(GroupBox1);
-    MandelBut->setGeometry(126, 334, 95, 25);
+    panUpButton = tool({106, 232, 30, 28});
+    panLeftButton = tool({72, 262, 30, 28});
+    resetButton = tool({106, 262, 30, 28});
+    panRightButton = tool({140, 262, 30, 28});
+    panDownButton = tool({106, 292, 30, 28});
+    zoomInButton = tool({190, 232, 30, 28});
+    zoomOutButton = tool({190, 292, 30, 28});
+    juliaButton = new QPushButton(pictureGroupBox);
+    juliaButton->setGeometry(21, 334, 95, 25);
+    mandelbrotButton = new QPushButton(pictureGroupBox);
+    mandelbrotButton->setGeometry(126, 334, 95, 25);
 
-    GroupBox2 = new QGroupBox(QStringLiteral("3D"), central);
-    GroupBox2->setGeometry(258, 4, 526, 529);
+    reliefGroupBox = new QGroupBox(QStringLiteral("3D"), central);
+    reliefGroupBox->setGeometry(258, 4, 526, 529);
 }
 
 void MainWindow::BuildMenus()
@@ -219,15 +219,15 @@ void MainWindow::BuildMenus()
 QAbstractButton* MainWindow::ButtonFor(Command id) const
 {
     switch (id) {
-    case Command::Up: return Up1;
-    case Command::Down: return Down1;
-    case Command::Left: return Left1;
-    case Command::Right: return Right1;
-    case Command::ZoomIn: return ZoomIn;
-    case Command::ZoomOut: return ZoomOut;
-    case Command::Reset: return Reset1;
-    case Command::Julia: return JuliaBut;
-    case Command::Mandelbrot: return MandelBut;
+    case Command::Up: return panUpButton;
+    case Command::Down: return panDownButton;
+    case Command::Left: return panLeftButton;
+    case Command::Right: return panRightButton;
+    case Command::ZoomIn: return zoomInButton;
+    case Command::ZoomOut: return zoomOutButton;
+    case Command::Reset: return resetButton;
+    case Command::Julia: return juliaButton;
+    case Command::Mandelbrot: return mandelbrotButton;
     default: return nullptr;
     }
 }
@@ -254,10 +254,10 @@ void MainWindow::RunCommand(Command id, int value)
     case Command::ZoomFactor: SetSetting(id, value); break;
     case Command::Options: ShowOptions(); break;
     case Command::Controls:
-        Controls->show();
-        Controls->raise();
+        controlsHelpDialog->show();
+        controlsHelpDialog->raise();
         break;
-    case Command::About: About->exec(); break;
+    case Command::About: aboutDialog->exec(); break;
     case Command::Up: Pan(PanDirection::Up); break;
     case Command::Down: Pan(PanDirection::Down); break;
     case Command::Left: Pan(PanDirection::Left); break;
@@ -294,7 +294,7 @@ void MainWindow::StartUp()
     view_.waterPalette = palette.palette;
     if (!palette.loaded) prompts_->Message(kPaletteMissing);
 
-    Image1->Show(picture_.pixels.data());  // black until there is a map
+    mapPicture->Show(picture_.pixels.data());  // black until there is a map
     ApplySettings(view_, ReadSettingsFile(settingsFile_));
     UpdateCheckMarks();
 
@@ -312,11 +312,11 @@ void MainWindow::StartUp()
         }
     }
     SetStatus(kStatusStartHint);
-    StatusPanel0->setMinimumWidth(0);
-    StatusPanel0->setMaximumWidth(QWIDGETSIZE_MAX);
+    statePanel->setMinimumWidth(0);
+    statePanel->setMaximumWidth(QWIDGETSIZE_MAX);
 }
 
-void MainWindow::SetStatus(const char* text) { StatusPanel0->setText(Q(text)); }
+void MainWindow::SetStatus(const char* text) { statePanel->setText(Q(text)); }
 
 void MainWindow::UpdateCheckMarks()
 {
@@ -327,28 +327,28 @@ void MainWindow::UpdateCheckMarks()
 void MainWindow::UpdateButtons()
 {
     const FormButtons b = ButtonsOf(view_);
-    ZoomIn->setVisible(b.zoom);
-    ZoomIn->setEnabled(b.zoom);
-    ZoomOut->setVisible(b.zoom);
-    ZoomOut->setEnabled(b.zoom);
-    JuliaBut->setEnabled(b.julia);
-    MandelBut->setEnabled(b.mandelbrot);
+    zoomInButton->setVisible(b.zoom);
+    zoomInButton->setEnabled(b.zoom);
+    zoomOutButton->setVisible(b.zoom);
+    zoomOutButton->setEnabled(b.zoom);
+    juliaButton->setEnabled(b.julia);
+    mandelbrotButton->setEnabled(b.mandelbrot);
 }
 
 void MainWindow::ShowPicture()
 {
     DrawPicture(view_, picture_);
-    Image1->Show(picture_.pixels.data());
+    mapPicture->Show(picture_.pixels.data());
 }
 
 void MainWindow::BuildRelief()
 {
-    if (Relief != nullptr) Relief->BuildRelief();
+    if (reliefView != nullptr) reliefView->BuildRelief();
 }
 
 void MainWindow::RenderRelief()
 {
-    if (Relief != nullptr) Relief->RenderRelief();
+    if (reliefView != nullptr) reliefView->RenderRelief();
 }
 
 void MainWindow::RefreshViews()
@@ -357,7 +357,7 @@ void MainWindow::RefreshViews()
     // before the first fractal the panels keep the start hint, not a state or region of nothing
     if (HasFractal(view_)) {
         SetStatus(kStatusDone);
-        StatusPanel1->setText(QString::fromStdString(view_.current->RegionText(DecimalSeparator())));
+        regionPanel->setText(QString::fromStdString(view_.current->RegionText(DecimalSeparator())));
     }
     ShowPicture();
     UpdateButtons();
@@ -381,15 +381,15 @@ void MainWindow::RecomputeWithProgress()
     SetStatus(kStatusComputing);
     PrepareFullComputation(view_);
     busy_ = true;
-    if (Relief != nullptr) Relief->HoldMesh(true);
+    if (reliefView != nullptr) reliefView->HoldMesh(true);
     MapComputation job(*view_.current);
-    Bar->Run(job, {[this] { SetStatus(kStatusComputing); },
+    progressWindow->Run(job, {[this] { SetStatus(kStatusComputing); },
                    [this] {
-                       if (Relief != nullptr) Relief->HoldMesh(false);
+                       if (reliefView != nullptr) reliefView->HoldMesh(false);
                        view_.pointChosen = false;
                        RefreshViews();
                    }});
-    if (Relief != nullptr) Relief->HoldMesh(false);
+    if (reliefView != nullptr) reliefView->HoldMesh(false);
     busy_ = false;
     // "Přerušit" leaves running at 0: that map is computed again when its view comes back.
     RecordView(view_.current->running == 1);
@@ -400,7 +400,7 @@ void MainWindow::RecomputeWithProgress()
 void MainWindow::NewFractal(int kind)
 {
     if (busy_) return;
-    StatusPanel0->setFixedWidth(kStatePanelWidth);
+    statePanel->setFixedWidth(kStatePanelWidth);
     orbelin::NewFractal(view_, kind, nullptr);
     RecomputeWithProgress();
 }
@@ -408,14 +408,14 @@ void MainWindow::NewFractal(int kind)
 void MainWindow::ClickPicture(int x, int y)
 {
     if (busy_ || !orbelin::ClickPicture(view_, picture_, x, y)) return;
-    Image1->Show(picture_.pixels.data());
+    mapPicture->Show(picture_.pixels.data());
     UpdateButtons();
 }
 
 void MainWindow::ChangeRegion(bool (*change)(MapView&))
 {
     if (busy_ || !change(view_)) return;
-    Frame21->setFocus();
+    reliefWidget->setFocus();
     RecomputeWithProgress();
 }
 
@@ -425,7 +425,7 @@ void MainWindow::Pan(PanDirection direction)
     SetStatus(kStatusComputing);
     const std::optional<PanLines> lines = ShiftForPan(view_, direction);
     if (!lines) return;
-    Frame21->setFocus();
+    reliefWidget->setFocus();
     // A pan computes a few lines only: it runs here without yielding, so no
     // other command can reach the object meanwhile.
     busy_ = true;
@@ -451,7 +451,7 @@ void MainWindow::SetSetting(Command id, int value)
 
 void MainWindow::ShowOptions()
 {
-    Options->Open(SettingsOf(view_));
+    optionsDialog->Open(SettingsOf(view_));
     RenderRelief();
 }
 
@@ -476,7 +476,7 @@ void MainWindow::Open()
         prompts_->Error(*error);
         return;
     }
-    StatusPanel0->setFixedWidth(kStatePanelWidth);
+    statePanel->setFixedWidth(kStatePanelWidth);
     UpdateCheckMarks();
     RefreshViews();
     RecordView(true);
@@ -492,14 +492,14 @@ void MainWindow::Save()
 
 QImage MainWindow::ReliefPicture()
 {
-    if (Relief == nullptr) return {};
-    return OpaqueReliefPicture(Relief->grabFramebuffer());
+    if (reliefView == nullptr) return {};
+    return OpaqueReliefPicture(reliefView->grabFramebuffer());
 }
 
 void MainWindow::SavePicture()
 {
     if (busy_ || !HasFractal(view_)) return;
-    if (Relief == nullptr) {
+    if (reliefView == nullptr) {
         prompts_->Error("Prostorový pohled není k dispozici (OpenGL se nepodařilo spustit), "
                         "obrázek nelze uložit.");
         return;
@@ -513,7 +513,7 @@ void MainWindow::SavePicture()
 void MainWindow::WheelZoomAt(int x, int y, bool in)
 {
     if (busy_ || !WheelZoom(view_, x, y, in)) return;
-    Frame21->setFocus();
+    reliefWidget->setFocus();
     RecomputeWithProgress();
 }
 
@@ -548,7 +548,7 @@ void MainWindow::GoForward()
 
 void MainWindow::ShowSnapshot(const ViewSnapshot& snapshot)
 {
-    StatusPanel0->setFixedWidth(kStatePanelWidth);
+    statePanel->setFixedWidth(kStatePanelWidth);
     if (RestoreView(view_, snapshot))
         RefreshViews();
     else
@@ -570,7 +570,7 @@ void MainWindow::SaveLargePicture()
     if (!name) return;
     busy_ = true;
     LargePictureJob job(view_, *size, *name);
-    Bar->Run(job, {[this] { SetStatus(kStatusComputing); }, [this] { SetStatus(kStatusDone); }});
+    progressWindow->Run(job, {[this] { SetStatus(kStatusComputing); }, [this] { SetStatus(kStatusDone); }});
     busy_ = false;
     if (!job.Saved() && !job.Stopped()) prompts_->Error("Obrázek se nepodařilo uložit do souboru " + *name + ".");
 }
@@ -596,8 +596,8 @@ void MainWindow::resizeEvent(QResizeEvent* event)
     const int clientHeight = height() - menuBar()->height();
     const int frameWidth = std::max(1, clientWidth - 292);
     const int frameHeight = std::max(1, clientHeight - 86);
-    Frame21->resize(frameWidth, frameHeight);
-    GroupBox2->resize(frameWidth + 26, frameHeight + 29);
+    reliefWidget->resize(frameWidth, frameHeight);
+    reliefGroupBox->resize(frameWidth + 26, frameHeight + 29);
     // The frame rebuilds its relief for the new size when it next paints.
 }
 
@@ -608,10 +608,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
     if (busy_) {
         event->ignore();
         closeAfterWork_ = true;
-        Bar->reject();
+        progressWindow->reject();
         return;
     }
-    Controls->close();
+    controlsHelpDialog->close();
     QMainWindow::closeEvent(event);
 }
 

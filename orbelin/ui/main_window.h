@@ -72,26 +72,26 @@ public:
     // The relief as "Uložit jako obrázek" writes it; null without OpenGL.
     QImage ReliefPicture();
 
-    QGroupBox* GroupBox1;
-    MapPicture* Image1;
-    QToolButton* Up1;
-    QToolButton* Down1;
-    QToolButton* Left1;
-    QToolButton* Right1;
-    QToolButton* ZoomIn;
-    QToolButton* ZoomOut;
-    QToolButton* Reset1;
-    QPushButton* JuliaBut;
-    QPushButton* MandelBut;
-    QGroupBox* GroupBox2;
-    QWidget* Frame21;      // the relief, or its notice without OpenGL
-    ReliefView* Relief = nullptr;
-    QLabel* StatusPanel0;  // state
-    QLabel* StatusPanel1;  // region
-    ProgressWindow* Bar;
-    OptionsDialog* Options;
-    AboutDialog* About;
-    ControlsHelpDialog* Controls;
+    QGroupBox* pictureGroupBox;
+    MapPicture* mapPicture;
+    QToolButton* panUpButton;
+    QToolButton* panDownButton;
+    QToolButton* panLeftButton;
+    QToolButton* panRightButton;
+    QToolButton* zoomInButton;
+    QToolButton* zoomOutButton;
+    QToolButton* resetButton;
+    QPushButton* juliaButton;
+    QPushButton* mandelbrotButton;
+    QGroupBox* reliefGroupBox;
+    QWidget* reliefWidget;  // the relief, or its notice without OpenGL
+    ReliefView* reliefView = nullptr;
+    QLabel* statePanel;  // state
+    QLabel* regionPanel;  // region
+    ProgressWindow* progressWindow;
+    OptionsDialog* optionsDialog;
+    AboutDialog* aboutDialog;
+    ControlsHelpDialog* controlsHelpDialog;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -46,75 +46,75 @@ OptionsDialog::OptionsDialog(Apply apply, QWidget* parent) : QDialog(parent), ap
 {
     setWindowTitle(QStringLiteral("Nastavení"));
     const QStringList limits = {"32", "64", "128", "256"};
-    Iterations = List(this, limits);
-    Limit = List(this, limits);
-    Acc = List(this, {"100%", "50%", "33%", "25%", "20%", "10%"});
-    Sty = List(this, {QStringLiteral("Ohnivé prostředí"), QStringLiteral("Vodní prostředí"),
+    iterationsCombo = List(this, limits);
+    limitCombo = List(this, limits);
+    accuracyCombo = List(this, {"100%", "50%", "33%", "25%", "20%", "10%"});
+    styleCombo = List(this, {QStringLiteral("Ohnivé prostředí"), QStringLiteral("Vodní prostředí"),
                       QStringLiteral("Ledové prostředí"), QStringLiteral("Lesní prostředí"),
                       QStringLiteral("Sluneční prostředí"), QStringLiteral("Černobíle")});
     QStringList ratios;
     for (int z = 1; z <= 10; ++z) ratios << QStringLiteral("1:%1").arg(z);
-    Size1 = List(this, ratios);
-    Step1 = List(this, {"2", "4", "8", "16", "32"});
-    Ratio1 = List(this, {"2x", "4x", "8x", "16x"});
+    zRatioCombo = List(this, ratios);
+    panStepCombo = List(this, {"2", "4", "8", "16", "32"});
+    zoomRatioCombo = List(this, {"2x", "4x", "8x", "16x"});
 
-    PageControl1 = new QTabWidget(this);
-    Page(PageControl1, QStringLiteral("Výpočet"),
-         {{QStringLiteral("Počet iterací:"), Iterations}, {QStringLiteral("Limit výpočtu funkce:"), Limit}});
-    Page(PageControl1, QStringLiteral("Zobrazení"),
-         {{QStringLiteral("Přesnost vykreslení:"), Acc},
-          {QStringLiteral("Styl fraktálu:"), Sty},
-          {QStringLiteral("Poměr zmenšení osy Z: "), Size1}});
-    Page(PageControl1, QStringLiteral("Posun/Přiblížení"),
-         {{QStringLiteral("Velikost kroku při posunu:"), Step1},
-          {QStringLiteral("Velikost zvětšení/zmenšení: "), Ratio1}});
+    pageTabs = new QTabWidget(this);
+    Page(pageTabs, QStringLiteral("Výpočet"),
+         {{QStringLiteral("Počet iterací:"), iterationsCombo}, {QStringLiteral("Limit výpočtu funkce:"), limitCombo}});
+    Page(pageTabs, QStringLiteral("Zobrazení"),
+         {{QStringLiteral("Přesnost vykreslení:"), accuracyCombo},
+          {QStringLiteral("Styl fraktálu:"), styleCombo},
+          {QStringLiteral("Poměr zmenšení osy Z: "), zRatioCombo}});
+    Page(pageTabs, QStringLiteral("Posun/Přiblížení"),
+         {{QStringLiteral("Velikost kroku při posunu:"), panStepCombo},
+          {QStringLiteral("Velikost zvětšení/zmenšení: "), zoomRatioCombo}});
 
-    Ok = new QPushButton(QStringLiteral("Ok"), this);
-    Ok->setDefault(true);
-    Cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    Save = new QPushButton(QStringLiteral("Uložit"), this);
-    connect(Ok, &QPushButton::clicked, this, [this] {
+    acceptButton = new QPushButton(QStringLiteral("Ok"), this);
+    acceptButton->setDefault(true);
+    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    saveButton = new QPushButton(QStringLiteral("Uložit"), this);
+    connect(acceptButton, &QPushButton::clicked, this, [this] {
         if (apply_) apply_(Chosen(), false);
         accept();
     });
-    connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Save, &QPushButton::clicked, this, [this] {
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(saveButton, &QPushButton::clicked, this, [this] {
         if (apply_) apply_(Chosen(), true);
     });
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(Ok);
-    buttons->addWidget(Cancel);
-    buttons->addWidget(Save);
+    buttons->addWidget(acceptButton);
+    buttons->addWidget(cancelButton);
+    buttons->addWidget(saveButton);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(PageControl1);
+    layout->addWidget(pageTabs);
     layout->addLayout(buttons);
 }
 
 int OptionsDialog::Open(const SettingsRecord& current)
 {
     opened_ = IndicesOf(current);
-    Iterations->setCurrentIndex(opened_.Iterations);
-    Limit->setCurrentIndex(opened_.Limit);
-    Acc->setCurrentIndex(opened_.Acc);
-    Sty->setCurrentIndex(opened_.Sty);
-    Size1->setCurrentIndex(opened_.Size1);
-    Step1->setCurrentIndex(opened_.Step1);
-    Ratio1->setCurrentIndex(opened_.Ratio1);
+    iterationsCombo->setCurrentIndex(opened_.Iterations);
+    limitCombo->setCurrentIndex(opened_.Limit);
+    accuracyCombo->setCurrentIndex(opened_.Acc);
+    styleCombo->setCurrentIndex(opened_.Sty);
+    zRatioCombo->setCurrentIndex(opened_.Size1);
+    panStepCombo->setCurrentIndex(opened_.Step1);
+    zoomRatioCombo->setCurrentIndex(opened_.Ratio1);
     return exec();
 }
 
 SettingsRecord OptionsDialog::Chosen() const
 {
     OptionIndices i;
-    i.Iterations = IndexOf(Iterations, opened_.Iterations);
-    i.Limit = IndexOf(Limit, opened_.Limit);
-    i.Acc = IndexOf(Acc, opened_.Acc);
-    i.Sty = IndexOf(Sty, opened_.Sty);
-    i.Size1 = IndexOf(Size1, opened_.Size1);
-    i.Step1 = IndexOf(Step1, opened_.Step1);
-    i.Ratio1 = IndexOf(Ratio1, opened_.Ratio1);
+    i.Iterations = IndexOf(iterationsCombo, opened_.Iterations);
+    i.Limit = IndexOf(limitCombo, opened_.Limit);
+    i.Acc = IndexOf(accuracyCombo, opened_.Acc);
+    i.Sty = IndexOf(styleCombo, opened_.Sty);
+    i.Size1 = IndexOf(zRatioCombo, opened_.Size1);
+    i.Step1 = IndexOf(panStepCombo, opened_.Step1);
+    i.Ratio1 = IndexOf(zoomRatioCombo, opened_.Ratio1);
     return SettingsOfIndices(i);
 }
 

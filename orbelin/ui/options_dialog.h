@@ -23,17 +23,17 @@ public:
     int Open(const SettingsRecord& current);
     SettingsRecord Chosen() const;
 
-    QTabWidget* PageControl1;
-    QComboBox* Iterations;
-    QComboBox* Limit;
-    QComboBox* Acc;
-    QComboBox* Sty;
-    QComboBox* Size1;
-    QComboBox* Step1;
-    QComboBox* Ratio1;
-    QPushButton* Ok;
-    QPushButton* Cancel;
-    QPushButton* Save;
+    QTabWidget* pageTabs;
+    QComboBox* iterationsCombo;
+    QComboBox* limitCombo;
+    QComboBox* accuracyCombo;
+    QComboBox* styleCombo;
+    QComboBox* zRatioCombo;
+    QComboBox* panStepCombo;
+    QComboBox* zoomRatioCombo;
+    QPushButton* acceptButton;
+    QPushButton* cancelButton;
+    QPushButton* saveButton;
 
 private:
     Apply apply_;

@@ -27,22 +27,22 @@ ProgressWindow::ProgressWindow(QWidget* parent)
     border->setFrameStyle(QFrame::Panel | QFrame::Raised);
     border->setLineWidth(2);
     border->setGeometry(0, 0, 256, 98);
-    Label1 = new QLabel(QStringLiteral("computing..."), this);
-    Label1->setGeometry(8, 8, 240, 16);
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setGeometry(8, 30, 240, 20);
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
-    ProgressBar1->setTextVisible(false);
-    OK = new QPushButton(QStringLiteral("OK"), this);
-    OK->setGeometry(90, 62, 75, 25);
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(20);
-    Timer1->setSingleShot(true);
+    stateLabel = new QLabel(QStringLiteral("computing..."), this);
+    stateLabel->setGeometry(8, 8, 240, 16);
+    progressBar = new QProgressBar(this);
+    progressBar->setGeometry(8, 30, 240, 20);
+    progressBar->setRange(0, 100);
+    progressBar->setValue(0);
+    progressBar->setTextVisible(false);
+    stopButton = new QPushButton(QStringLiteral("OK"), this);
+    stopButton->setGeometry(90, 62, 75, 25);
+    closeTimer = new QTimer(this);
+    closeTimer->setInterval(20);
+    closeTimer->setSingleShot(true);
     poll_ = new QTimer(this);
     poll_->setInterval(10);
-    connect(OK, &QPushButton::clicked, this, &ProgressWindow::OKClick);
-    connect(Timer1, &QTimer::timeout, this, [this] { accept(); });
+    connect(stopButton, &QPushButton::clicked, this, &ProgressWindow::StopButtonClick);
+    connect(closeTimer, &QTimer::timeout, this, [this] { accept(); });
     connect(poll_, &QTimer::timeout, this, &ProgressWindow::Poll);
 }
 
@@ -72,10 +72,10 @@ void ProgressWindow::Activate()
     started_ = true;
     computing_ = true;
     if (hooks_.Started) hooks_.Started();
-    OK->setText(kStop);
-    ProgressBar1->setValue(0);
-    Label1->setText(QStringLiteral("  Počítám..."));
-    ProgressBar1->setMaximum(job_->Total());
+    stopButton->setText(kStop);
+    progressBar->setValue(0);
+    stateLabel->setText(QStringLiteral("  Počítám..."));
+    progressBar->setMaximum(job_->Total());
     // The end of the work wakes the window at once; the poll only moves the bar.
     job_->WhenFinished([this] { QMetaObject::invokeMethod(this, &ProgressWindow::Poll, Qt::QueuedConnection); });
     job_->Start();
@@ -85,7 +85,7 @@ void ProgressWindow::Activate()
 void ProgressWindow::ShowDone()
 {
     // The columns run 0..400 against a maximum of 400: the last one fills the bar.
-    ProgressBar1->setValue(std::min(job_->Done(), ProgressBar1->maximum()));
+    progressBar->setValue(std::min(job_->Done(), progressBar->maximum()));
 }
 
 void ProgressWindow::Poll()
@@ -102,18 +102,18 @@ void ProgressWindow::Finish()
     computing_ = false;
     ShowDone();
     if (hooks_.Finished) hooks_.Finished();
-    OK->setText(QStringLiteral("OK"));
-    Timer1->start();
+    stopButton->setText(QStringLiteral("OK"));
+    closeTimer->start();
 }
 
-void ProgressWindow::OKClick()
+void ProgressWindow::StopButtonClick()
 {
     if (!started_) return;  // the work has not begun yet: nothing to stop or close
-    if (computing_ && OK->text() == kStop) {
+    if (computing_ && stopButton->text() == kStop) {
         job_->Stop();
         Finish();
     }
-    Timer1->stop();
+    closeTimer->stop();
     accept();
 }
 
@@ -121,7 +121,7 @@ void ProgressWindow::reject()
 {
     // Escape or the window manager: never leave the workers writing a map
     // that nobody waits for.
-    OKClick();
+    StopButtonClick();
 }
 
 }  // namespace orbelin

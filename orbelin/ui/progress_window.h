@@ -28,10 +28,10 @@ public:
     void Run(BackgroundJob& job, Hooks hooks);
     bool Computing() const { return job_ != nullptr && computing_; }
 
-    QLabel* Label1;
-    QProgressBar* ProgressBar1;
-    QPushButton* OK;
-    QTimer* Timer1;
+    QLabel* stateLabel;
+    QProgressBar* progressBar;
+    QPushButton* stopButton;
+    QTimer* closeTimer;
 
 public slots:
     void reject() override;
@@ -44,7 +44,7 @@ private:
     void Poll();
     void ShowDone();
     void Finish();
-    void OKClick();
+    void StopButtonClick();
 
     QTimer* poll_;
     BackgroundJob* job_ = nullptr;
