@@ -13,7 +13,7 @@ namespace {
 constexpr int kButtonArea = 84;  // three rows of buttons from the top
 }
 
-TToolPalette::TToolPalette(QWidget* parent, const QString& className, const QString& caption, const QString& hint,
+ToolPalette::ToolPalette(QWidget* parent, const QString& className, const QString& caption, const QString& hint,
                            const QString& backgroundStatus)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), backgroundStatus_(backgroundStatus)
 {
@@ -29,7 +29,7 @@ TToolPalette::TToolPalette(QWidget* parent, const QString& className, const QStr
     StatusBar1->setGeometry(0, kButtonArea, 144, barHeight);
 }
 
-QToolButton* TToolPalette::AddButton(const QString& name, int left, int top, const QString& glyph,
+QToolButton* ToolPalette::AddButton(const QString& name, int left, int top, const QString& glyph,
                                      const QString& hint, const QString& status, std::function<void()> click,
                                      Qt::CursorShape cursor)
 {
@@ -46,7 +46,7 @@ QToolButton* TToolPalette::AddButton(const QString& name, int left, int top, con
     return button;
 }
 
-bool TToolPalette::event(QEvent* e)
+bool ToolPalette::event(QEvent* e)
 {
     // The palette's own status bar shows the key; the tip stops here.
     if (e->type() == QEvent::StatusTip) {

@@ -10,10 +10,10 @@ class QToolButton;
 
 namespace tramelo {
 
-class TToolPalette : public QWidget {
+class ToolPalette : public QWidget {
     Q_OBJECT
 public:
-    TToolPalette(QWidget* parent, const QString& className, const QString& caption, const QString& hint,
+    ToolPalette(QWidget* parent, const QString& className, const QString& caption, const QString& hint,
                  const QString& backgroundStatus);
 
     QToolButton* AddButton(const QString& name, int left, int top, const QString& glyph, const QString& hint,

@@ -12,10 +12,10 @@
 
 #include "model/scene.h"
 #include "modal_answer.h"
-#include "ui/frm_exportt.h"
-#include "ui/frm_fractint.h"
-#include "ui/frm_importt.h"
-#include "ui/frm_trans.h"
+#include "ui/export_dialog.h"
+#include "ui/fractint_name_dialog.h"
+#include "ui/import_dialog.h"
+#include "ui/transformation_listing_window.h"
 #include "ui/radio_group.h"
 #include "ui/string_grid.h"
 
@@ -53,7 +53,7 @@ private slots:
         scene.Entities[2].TX = -12.5f;
         scene.Entities[2].Color = 255;
         scene.Entities[3].A11 = -1.0f;  // a mirror image: a second identity
-        TFrmTrans dialog(scene, nullptr);
+        TransformationListingWindow dialog(scene, nullptr);
         dialog.Fill();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Seznam transformací"));
         QVERIFY(dialog.windowFlags().testFlag(Qt::Tool));
@@ -92,7 +92,7 @@ private slots:
 
     void exportDialogDefaultsCountsAndFormats()
     {
-        TFrmExportt dialog(nullptr);
+        ExportDialog dialog(nullptr);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Export dat"));
         QCOMPARE(dialog.TypSouboru->title(), QStringLiteral("Typ souboru pro export"));
         const char* formats[] = {"&FractInt",
@@ -138,7 +138,7 @@ private slots:
 
     void exportCheckBoxRules()
     {
-        TFrmExportt dialog(nullptr);
+        ExportDialog dialog(nullptr);
         dialog.show();
         // clearing both of the first two boxes checks the second again
         QTest::mouseClick(dialog.CheckBox[0], Qt::LeftButton);
@@ -155,9 +155,9 @@ private slots:
 
     void exportDialogKeepsItsSettings()
     {
-        TFrmExportt dialog(nullptr);
+        ExportDialog dialog(nullptr);
         TExportOptions chosen;
-        WhenModal(QStringLiteral("TFrmExportt"), [&](QWidget*) {
+        WhenModal(QStringLiteral("ExportDialog"), [&](QWidget*) {
             dialog.TypSouboru->Item(10)->click();
             dialog.VsechIteraci->setValue(2);
             dialog.CheckBox[4]->click();
@@ -168,7 +168,7 @@ private slots:
         QCOMPARE(chosen.Iterations, 100);
         QVERIFY(!chosen.Colour);
 
-        WhenModal(QStringLiteral("TFrmExportt"), [&](QWidget*) { dialog.BitBtn3->click(); });
+        WhenModal(QStringLiteral("ExportDialog"), [&](QWidget*) { dialog.BitBtn3->click(); });
         TExportOptions again;
         QVERIFY(!dialog.Execute(again));
         QCOMPARE(again.Format, TExportFormat::Html);
@@ -177,13 +177,13 @@ private slots:
 
     void fractIntNameFromListOrTyped()
     {
-        TFrmFractInt dialog(nullptr);
+        FractIntNameDialog dialog(nullptr);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("FrmFractInt"));
         QCOMPARE(dialog.size(), QSize(260, 320));
         QCOMPARE(dialog.Label1->text(), QStringLiteral("Vyberte název pro exportovaný fraktál"));
         QCOMPARE(dialog.Edit1->text(), QStringLiteral("Edit1"));
 
-        WhenModal(QStringLiteral("TFrmFractInt"), [&](QWidget*) {
+        WhenModal(QStringLiteral("FractIntNameDialog"), [&](QWidget*) {
             QCOMPARE(Items(dialog.ListBox1), (QStringList{"fern", "tree", "fern"}));
             QTest::mouseClick(dialog.ListBox1->viewport(), Qt::LeftButton, {},
                               dialog.ListBox1->visualItemRect(dialog.ListBox1->item(1)).center());
@@ -193,7 +193,7 @@ private slots:
         QCOMPARE(dialog.ChooseName({"fern", "tree", "fern"}), std::optional<std::string>("tree"));
 
         // the typed name stays for the next export; cancel gives nothing
-        WhenModal(QStringLiteral("TFrmFractInt"), [&](QWidget*) {
+        WhenModal(QStringLiteral("FractIntNameDialog"), [&](QWidget*) {
             QCOMPARE(dialog.ListBox1->count(), 0);
             QCOMPARE(dialog.Edit1->text(), QStringLiteral("tree"));
             dialog.BitBtn3->click();
@@ -212,7 +212,7 @@ private slots:
 
     void importWaitsForAName()
     {
-        TFrmImportt dialog(nullptr);
+        ImportDialog dialog(nullptr);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Import dat"));
         const char* shapes[] = {"Trojúhelník o straně 100 bodů", "Čtverec o straně 100 bodů",
                                 "Šestiúhelník o straně 100 bodů", "Obdélník 100x20", "Obdélník 20x100",
@@ -224,7 +224,7 @@ private slots:
         QCOMPARE(dialog.RadioGroup1->ItemIndex(), 0);
         QCOMPARE(dialog.RadioGroup2->ItemIndex(), 0);
 
-        WhenModal(QStringLiteral("TFrmImportt"), [&](QWidget*) {
+        WhenModal(QStringLiteral("ImportDialog"), [&](QWidget*) {
             QCOMPARE(Items(dialog.ListBox1), (QStringList{"binary", "fern"}));
             QVERIFY(!dialog.BitBtn1->isEnabled());
             dialog.ListBox1->setCurrentRow(1);
@@ -240,7 +240,7 @@ private slots:
         QVERIFY(!chosen->UserProbabilities);
 
         // a new file lists its own names, nothing chosen yet; the shape stays
-        WhenModal(QStringLiteral("TFrmImportt"), [&](QWidget*) {
+        WhenModal(QStringLiteral("ImportDialog"), [&](QWidget*) {
             QCOMPARE(Items(dialog.ListBox1), (QStringList{"tree"}));
             QVERIFY(!dialog.BitBtn1->isEnabled());
             QCOMPARE(dialog.RadioGroup1->ItemIndex(), 5);

@@ -11,9 +11,9 @@
 
 #include "model/scene.h"
 #include "scripted_prompts.h"
-#include "ui/frm_helpp.h"
-#include "ui/frm_objekt.h"
-#include "ui/main_form.h"
+#include "ui/help_window.h"
+#include "ui/base_polygon_dialog.h"
+#include "ui/main_window.h"
 
 using namespace tramelo;
 
@@ -22,7 +22,7 @@ class ListingWindowsTest : public QObject {
 
     TScene scene;
     test::TScriptedPrompts prompts;
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<MainWindow> form;
 
     // Triggers a menu item whose window is modal and runs `inside` while it is shown.
     void WhileShown(const char* item, const std::function<void(QWidget*)>& inside)
@@ -40,14 +40,14 @@ private slots:
     void init()
     {
         scene = TScene{};
-        form = std::make_unique<TMainForm>(scene, prompts);
+        form = std::make_unique<MainWindow>(scene, prompts);
     }
     void cleanup() { form.reset(); }
 
     void vertexListingEmptiesRowsOfAnEarlierObject()
     {
         for (auto [x, y] : {std::pair{-50, -50}, {50, -50}, {50, 50}, {-50, 50}}) scene.AddVertex(x, y);
-        TFrmObjekt* w = form->FrmObjekt;
+        BasePolygonDialog* w = form->basePolygonDialog;
         WhileShown("MaticeVrcholu1", [w](QWidget* shown) {
             QCOMPARE(shown, static_cast<QWidget*>(w));
             QCOMPARE(w->StringGrid1->item(0, 0)->text(), QStringLiteral("Pořadí"));
@@ -141,7 +141,7 @@ private slots:
 
     void informationListingInAFixedPitchFont()
     {
-        TFrmHelpp* help = form->FrmHelpp;
+        HelpWindow* help = form->helpWindow;
         const QFont usual = help->Memo1->font();
         WhileShown("Informace1", [help](QWidget* shown) {
             QCOMPARE(shown, static_cast<QWidget*>(help));

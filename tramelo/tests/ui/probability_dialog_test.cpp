@@ -11,7 +11,7 @@
 #include "model/probability_table.h"
 #include "model/scene.h"
 #include "scripted_prompts.h"
-#include "ui/frm_pravdd.h"
+#include "ui/probability_dialog.h"
 #include "ui/radio_group.h"
 #include "ui/string_grid.h"
 
@@ -45,12 +45,12 @@ class ProbabilityDialogTest : public QObject {
 
     TScene scene;
     TScriptedPrompts prompts;
-    std::unique_ptr<TFrmPravdd> dialog;
+    std::unique_ptr<ProbabilityDialog> dialog;
 
     QString Cell(int r, int c) const { return dialog->StringGrid1->Cell(r, c); }
     void ClickRow(int row)
     {
-        TStringGrid* grid = dialog->StringGrid1;
+        StringGrid* grid = dialog->StringGrid1;
         grid->scrollToItem(grid->item(row, 1));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, 1)).center());
     }
@@ -60,7 +60,7 @@ private slots:
     {
         scene = SmallScene();
         prompts = TScriptedPrompts{};
-        dialog = std::make_unique<TFrmPravdd>(scene, prompts, nullptr);
+        dialog = std::make_unique<ProbabilityDialog>(scene, prompts, nullptr);
         dialog->Fill();
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
@@ -188,7 +188,7 @@ private slots:
 
     void buttonsCloseAndAskForHelp()
     {
-        QSignalSpy help(dialog.get(), &TFrmPravdd::HelpRequested);
+        QSignalSpy help(dialog.get(), &ProbabilityDialog::HelpRequested);
         dialog->BitBtn2->click();
         QCOMPARE(help.size(), 1);
         QCOMPARE(help.front().front().toString(), QStringLiteral("Editace pravděpodobností"));
