@@ -14,10 +14,10 @@ class AboutDialog : public QDialog {
 public:
     explicit AboutDialog(MainWindow& main);
 
-    QLabel* LabelName;
-    QLabel* LabelVersion;
-    QPushButton* BitBtnOK;
-    QPushButton* BitBtnHelp;
+    QLabel* nameLabel;
+    QLabel* versionLabel;
+    QPushButton* okButton;
+    QPushButton* helpButton;
 };
 
 }  // namespace tramelo

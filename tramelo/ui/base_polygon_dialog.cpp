@@ -26,38 +26,38 @@ BasePolygonDialog::BasePolygonDialog(MainWindow& main) : QDialog(&main, Qt::Tool
     setObjectName(QStringLiteral("BasePolygonDialog"));
     setWindowTitle(QStringLiteral("Seznam vrcholů základního objektu"));
 
-    StringGrid1 = new QTableWidget(kVertexListingRows, 3, this);
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setToolTip(QStringLiteral("Tabulka se seznamem vrcholů základního objektu"));
-    StringGrid1->setCursor(Qt::PointingHandCursor);
-    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    listingGrid = new QTableWidget(kVertexListingRows, 3, this);
+    listingGrid->setObjectName(QStringLiteral("StringGrid1"));
+    listingGrid->setToolTip(QStringLiteral("Tabulka se seznamem vrcholů základního objektu"));
+    listingGrid->setCursor(Qt::PointingHandCursor);
+    listingGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // the heading row and the first column are ordinary cells of the grid
-    StringGrid1->horizontalHeader()->hide();
-    StringGrid1->verticalHeader()->hide();
-    StringGrid1->verticalHeader()->setDefaultSectionSize(24);
-    StringGrid1->setFont(FixedPitchFont());
-    StringGrid1->setColumnWidth(0, 60);
-    StringGrid1->setColumnWidth(1, 80);
-    StringGrid1->setColumnWidth(2, 80);
-    StringGrid1->setMinimumWidth(245);
-    StringGrid1->setMinimumHeight(337);
-    new FixedCells(StringGrid1, 1, 1);
+    listingGrid->horizontalHeader()->hide();
+    listingGrid->verticalHeader()->hide();
+    listingGrid->verticalHeader()->setDefaultSectionSize(24);
+    listingGrid->setFont(FixedPitchFont());
+    listingGrid->setColumnWidth(0, 60);
+    listingGrid->setColumnWidth(1, 80);
+    listingGrid->setColumnWidth(2, 80);
+    listingGrid->setMinimumWidth(245);
+    listingGrid->setMinimumHeight(337);
+    new FixedCells(listingGrid, 1, 1);
 
-    BitBtn1 = new QPushButton(QStringLiteral("&OK"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setToolTip(QStringLiteral("Uzavření formuláře"));
-    BitBtn1->setCursor(Qt::PointingHandCursor);
-    BitBtn2 = new QPushButton(QStringLiteral("&Pomoc"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setToolTip(QStringLiteral("Doplňující informace o tomto formuláři"));
-    BitBtn2->setCursor(Qt::WhatsThisCursor);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BitBtn2, &QPushButton::clicked, this,
+    okButton = new QPushButton(QStringLiteral("&OK"), this);
+    okButton->setObjectName(QStringLiteral("BitBtn1"));
+    okButton->setToolTip(QStringLiteral("Uzavření formuláře"));
+    okButton->setCursor(Qt::PointingHandCursor);
+    helpButton = new QPushButton(QStringLiteral("&Pomoc"), this);
+    helpButton->setObjectName(QStringLiteral("BitBtn2"));
+    helpButton->setToolTip(QStringLiteral("Doplňující informace o tomto formuláři"));
+    helpButton->setCursor(Qt::WhatsThisCursor);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(helpButton, &QPushButton::clicked, this,
             [this] { main_.ShowHelpPage(QStringLiteral("Seznam vrcholů základního objektu")); });
 
     auto* side = new QGridLayout;
-    side->addWidget(BitBtn1, 0, 0, 1, 2);
-    side->addWidget(BitBtn2, 1, 0, 1, 2);
+    side->addWidget(okButton, 0, 0, 1, 2);
+    side->addWidget(helpButton, 1, 0, 1, 2);
     auto* bevel = new QFrame(this);
     bevel->setFrameShape(QFrame::HLine);
     side->addWidget(bevel, 2, 0, 1, 2);
@@ -78,19 +78,19 @@ BasePolygonDialog::BasePolygonDialog(MainWindow& main) : QDialog(&main, Qt::Tool
     int row = 3;
     for (int i = 0; i < 7; ++i) {
         if (boxes[i].heading) side->addWidget(new QLabel(QString::fromUtf8(boxes[i].heading), this), row++, 0, 1, 2);
-        Edit[i] = new QLineEdit(this);
-        Edit[i]->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
-        Edit[i]->setReadOnly(true);
-        Edit[i]->setFont(fixed);
-        Edit[i]->setMinimumWidth(90);
-        if (boxes[i].hint) Edit[i]->setToolTip(QString::fromUtf8(boxes[i].hint));
+        valueEdits[i] = new QLineEdit(this);
+        valueEdits[i]->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
+        valueEdits[i]->setReadOnly(true);
+        valueEdits[i]->setFont(fixed);
+        valueEdits[i]->setMinimumWidth(90);
+        if (boxes[i].hint) valueEdits[i]->setToolTip(QString::fromUtf8(boxes[i].hint));
         if (boxes[i].label) side->addWidget(new QLabel(QString::fromUtf8(boxes[i].label), this), row, 0);
-        side->addWidget(Edit[i], row++, 1);
+        side->addWidget(valueEdits[i], row++, 1);
     }
     side->setRowStretch(row, 1);
 
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(StringGrid1, 1);
+    layout->addWidget(listingGrid, 1);
     layout->addLayout(side);
 }
 
@@ -101,11 +101,11 @@ void BasePolygonDialog::Fill()
         for (int c = 0; c < 3; ++c) {
             auto* item = new QTableWidgetItem(Q(listing.Rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
             if (r == 0 || c == 0) item->setBackground(palette().button());
-            StringGrid1->setItem(r, c, item);
+            listingGrid->setItem(r, c, item);
         }
     const std::string* texts[7] = {&listing.Count, &listing.MeanX, &listing.MeanY, &listing.MinX,
                                    &listing.MinY,  &listing.MaxX,  &listing.MaxY};
-    for (int i = 0; i < 7; ++i) Edit[i]->setText(Q(*texts[i]));
+    for (int i = 0; i < 7; ++i) valueEdits[i]->setText(Q(*texts[i]));
 }
 
 }  // namespace tramelo

@@ -18,10 +18,10 @@ public:
     // Fills the table and boxes from the scene (needs at least one vertex).
     void Fill();
 
-    QTableWidget* StringGrid1;
-    QLineEdit* Edit[7];  // Edit1..Edit7
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
+    QTableWidget* listingGrid;
+    QLineEdit* valueEdits[7];  // Edit1..Edit7
+    QPushButton* okButton;
+    QPushButton* helpButton;
 
 private:
     MainWindow& main_;

@@ -112,30 +112,30 @@ EditWindow::EditWindow(MainWindow& main)
         grid->addWidget(box, 1, i);
         made[i] = box;
     }
-    Edit1 = made[0];
-    Edit2 = made[1];
+    objectCountEdit = made[0];
+    vertexCountEdit = made[1];
     EditX = made[2];
     EditY = made[3];
-    Edit1->setText(QStringLiteral("0"));
+    objectCountEdit->setText(QStringLiteral("0"));
     counters->move(296, 0);
     counters->adjustSize();
     panel->setMinimumWidth(296 + counters->width() + 8);
 
-    ScrollBox1 = new QScrollArea(this);
-    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    Image1 = new PictureView(canvas_, ScrollBox1);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    ScrollBox1->setWidget(Image1);
-    Image1->CentreOn({kOriginX, kOriginY});  // a new scene is drawn around the origin
-    connect(Image1, &PictureView::MouseDown, this, &EditWindow::Image1MouseDown);
-    connect(Image1, &PictureView::MouseMove, this, &EditWindow::Image1MouseMove);
-    connect(Image1, &PictureView::DoubleClicked, this, &EditWindow::Image1DoubleClick);
+    scrollArea = new QScrollArea(this);
+    scrollArea->setObjectName(QStringLiteral("ScrollBox1"));
+    pictureView = new PictureView(canvas_, scrollArea);
+    pictureView->setObjectName(QStringLiteral("Image1"));
+    scrollArea->setWidget(pictureView);
+    pictureView->CentreOn({kOriginX, kOriginY});  // a new scene is drawn around the origin
+    connect(pictureView, &PictureView::MouseDown, this, &EditWindow::Image1MouseDown);
+    connect(pictureView, &PictureView::MouseMove, this, &EditWindow::Image1MouseMove);
+    connect(pictureView, &PictureView::DoubleClicked, this, &EditWindow::Image1DoubleClick);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(panel);
-    layout->addWidget(ScrollBox1, 1);
+    layout->addWidget(scrollArea, 1);
 }
 
 EditWindow::~EditWindow() = default;
@@ -229,8 +229,8 @@ void EditWindow::CancelOperation() { session_.CancelOperation(); }
 
 void EditWindow::ShowCounters()
 {
-    Edit1->setText(Q(FormatInt(scene_.EntityCount, 4)));
-    Edit2->setText(Q(FormatInt(scene_.VertexCount, 4)));
+    objectCountEdit->setText(Q(FormatInt(scene_.EntityCount, 4)));
+    vertexCountEdit->setText(Q(FormatInt(scene_.VertexCount, 4)));
 }
 
 void EditWindow::Image1MouseDown(Qt::MouseButton button, int x, int y)
@@ -259,14 +259,14 @@ void EditWindow::CaptionChanged(const std::string& caption)
 void EditWindow::PointerShapeChanged(TPointerShape shape)
 {
     switch (shape) {
-    case TPointerShape::Arrow: Image1->setCursor(Qt::ArrowCursor); break;
-    case TPointerShape::CrossHair: Image1->setCursor(Qt::CrossCursor); break;
-    case TPointerShape::HandPoint: Image1->setCursor(Qt::PointingHandCursor); break;
+    case TPointerShape::Arrow: pictureView->setCursor(Qt::ArrowCursor); break;
+    case TPointerShape::CrossHair: pictureView->setCursor(Qt::CrossCursor); break;
+    case TPointerShape::HandPoint: pictureView->setCursor(Qt::PointingHandCursor); break;
     }
 }
 
-void EditWindow::EntityCountChanged(const std::string& text) { Edit1->setText(Q(text)); }
-void EditWindow::VertexCountChanged(const std::string& text) { Edit2->setText(Q(text)); }
+void EditWindow::EntityCountChanged(const std::string& text) { objectCountEdit->setText(Q(text)); }
+void EditWindow::VertexCountChanged(const std::string& text) { vertexCountEdit->setText(Q(text)); }
 
 void EditWindow::PointerPositionChanged(const std::string& x, const std::string& y)
 {
@@ -274,7 +274,7 @@ void EditWindow::PointerPositionChanged(const std::string& x, const std::string&
     EditY->setText(Q(y));
 }
 
-void EditWindow::PictureChanged() { Image1->update(); }
+void EditWindow::PictureChanged() { pictureView->update(); }
 
 void EditWindow::OutputRedrawRequested() { main_.ConditionalOutputRedraw(); }
 
@@ -296,7 +296,7 @@ void EditWindow::AbandonOperation()
     session_.MarkedEntity = -1;
     session_.RubberLineActive = false;
     session_.PreviewDrawn = false;
-    Image1->setCursor(Qt::ArrowCursor);
+    pictureView->setCursor(Qt::ArrowCursor);
 }
 
 }  // namespace tramelo

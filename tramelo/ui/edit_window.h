@@ -63,18 +63,18 @@ public:
     void Entry(EntityCommand command);
     // Escape: back to no operation, the rubber line and preview gone.
     void CancelOperation();
-    // Edit1 and Edit2 as the menu commands refresh them: N and n in 4 characters.
+    // objectCountEdit and vertexCountEdit as the menu commands refresh them: N and n in 4 characters.
     void ShowCounters();
     // Before the history puts an older scene in place: the operation in
     // progress ends without a redraw (the caller redraws).
     void AbandonOperation();
 
-    QLineEdit* Edit1;
-    QLineEdit* Edit2;
+    QLineEdit* objectCountEdit;
+    QLineEdit* vertexCountEdit;
     QLineEdit* EditX;
     QLineEdit* EditY;
-    QScrollArea* ScrollBox1;
-    PictureView* Image1;
+    QScrollArea* scrollArea;
+    PictureView* pictureView;
 
 private:
     void ToggleFlag(const QString& question, bool& flag, const QString& menuItem);

@@ -76,31 +76,31 @@ ExportDialog::ExportDialog(QWidget* parent) : QDialog(parent)
     const char* captions[6] = {"Souřadnice základního objektu", "Hodnoty transformací", "Transformační matici A",
                                "Translační matici B",           "Barvu transformací",   "Pravděpodobnost transformací"};
     for (int i = 0; i < 6; ++i) {
-        CheckBox[i] = new QCheckBox(QString::fromUtf8(captions[i]), this);
-        CheckBox[i]->setObjectName(QStringLiteral("CheckBox%1").arg(i + 1));
-        CheckBox[i]->setChecked(true);
-        connect(CheckBox[i], &QCheckBox::toggled, this, i < 2 ? &ExportDialog::CheckBox1Click : &ExportDialog::CheckBox3Click);
+        optionChecks[i] = new QCheckBox(QString::fromUtf8(captions[i]), this);
+        optionChecks[i]->setObjectName(QStringLiteral("CheckBox%1").arg(i + 1));
+        optionChecks[i]->setChecked(true);
+        connect(optionChecks[i], &QCheckBox::toggled, this, i < 2 ? &ExportDialog::CheckBox1Click : &ExportDialog::CheckBox3Click);
     }
 
-    BitBtn1 = new QPushButton(QStringLiteral("&OK"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
-    BitBtn3 = new QPushButton(QStringLiteral("&Cancel"), this);
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    BitBtn2 = new QPushButton(QStringLiteral("&Pomoc"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn2, &QPushButton::clicked, this,
+    okButton = new QPushButton(QStringLiteral("&OK"), this);
+    okButton->setObjectName(QStringLiteral("BitBtn1"));
+    okButton->setDefault(true);
+    cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("BitBtn3"));
+    helpButton = new QPushButton(QStringLiteral("&Pomoc"), this);
+    helpButton->setObjectName(QStringLiteral("BitBtn2"));
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(helpButton, &QPushButton::clicked, this,
             [this] { emit HelpRequested(QString::fromUtf8(HelpPageInfo(THelpPage::Export).Title)); });
 
     auto* output = new QGroupBox(QStringLiteral("Možnosti výstupu"), this);
     auto* outputLayout = new QVBoxLayout(output);
-    outputLayout->addWidget(CheckBox[0]);
-    outputLayout->addWidget(CheckBox[1]);
+    outputLayout->addWidget(optionChecks[0]);
+    outputLayout->addWidget(optionChecks[1]);
     auto* maps = new QGroupBox(QStringLiteral("U transformací zapisovat"), output);
     auto* mapsLayout = new QVBoxLayout(maps);
-    for (int i = 2; i < 6; ++i) mapsLayout->addWidget(CheckBox[i]);
+    for (int i = 2; i < 6; ++i) mapsLayout->addWidget(optionChecks[i]);
     outputLayout->addWidget(maps);
 
     auto* right = new QVBoxLayout;
@@ -115,7 +115,7 @@ ExportDialog::ExportDialog(QWidget* parent) : QDialog(parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    for (QPushButton* b : {BitBtn1, BitBtn3, BitBtn2}) buttons->addWidget(b);
+    for (QPushButton* b : {okButton, cancelButton, helpButton}) buttons->addWidget(b);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(upper);
@@ -138,7 +138,7 @@ TExportOptions ExportDialog::Options() const
     o.StartIterations = StartIterationsAt(StartovnichIteraci->value());
     o.Iterations = IterationsAt(VsechIteraci->value());
     bool* checks[6] = {&o.Vertices, &o.Maps, &o.Matrix, &o.Translation, &o.Colour, &o.Probability};
-    for (int i = 0; i < 6; ++i) *checks[i] = CheckBox[i]->isChecked();
+    for (int i = 0; i < 6; ++i) *checks[i] = optionChecks[i]->isChecked();
     return o;
 }
 
@@ -168,7 +168,7 @@ void ExportDialog::SetChecks(const TExportOptions& o)
 {
     const bool checks[6] = {o.Vertices, o.Maps, o.Matrix, o.Translation, o.Colour, o.Probability};
     for (int i = 0; i < 6; ++i)
-        if (CheckBox[i]->isChecked() != checks[i]) CheckBox[i]->setChecked(checks[i]);
+        if (optionChecks[i]->isChecked() != checks[i]) optionChecks[i]->setChecked(checks[i]);
 }
 
 }  // namespace tramelo

@@ -32,10 +32,10 @@ public:
     QLineEdit* EditStartovnichIteraci;
     QSlider* VsechIteraci;
     QLineEdit* EditIteraci;
-    QCheckBox* CheckBox[6];  // CheckBox1 .. CheckBox6
-    QPushButton* BitBtn1;    // OK
-    QPushButton* BitBtn3;    // cancel
-    QPushButton* BitBtn2;    // help
+    QCheckBox* optionChecks[6];  // CheckBox1 .. CheckBox6
+    QPushButton* okButton;    // OK
+    QPushButton* cancelButton;    // cancel
+    QPushButton* helpButton;    // help
 
 signals:
     void HelpRequested(const QString& title);

@@ -22,12 +22,12 @@ public:
     std::optional<std::string> ChooseName(const std::vector<std::string>& names);
     void SetNames(const std::vector<std::string>& names);
 
-    QLabel* Label1;
-    QListWidget* ListBox1;
-    QLineEdit* Edit1;
-    QPushButton* BitBtn1;  // OK
-    QPushButton* BitBtn3;  // cancel
-    QPushButton* BitBtn2;  // help
+    QLabel* promptLabel;
+    QListWidget* nameList;
+    QLineEdit* nameEdit;
+    QPushButton* okButton;  // OK
+    QPushButton* cancelButton;  // cancel
+    QPushButton* helpButton;  // help
 
 signals:
     void HelpRequested(const QString& title);

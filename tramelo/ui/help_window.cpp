@@ -20,26 +20,26 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent)
     setWindowFlag(Qt::WindowStaysOnTopHint);
     resize(367, 348);
 
-    Memo1 = new QTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setAcceptRichText(false);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->viewport()->setCursor(Qt::ForbiddenCursor);
-    Memo1->setToolTip(QStringLiteral("Toto je text nápovědy"));
-    Memo1->setStyleSheet(QStringLiteral("QTextEdit { background: #C0C0C0; color: black; }"));
-    Memo1->setMinimumSize(345, 289);
-    BitBtnOK = new QPushButton(QStringLiteral("&OK"), this);
-    BitBtnOK->setObjectName(QStringLiteral("BitBtnOK"));
-    BitBtnOK->setToolTip(QStringLiteral("Uzavření tohoto okna"));
-    BitBtnOK->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    BitBtnOK->setDefault(true);
-    connect(BitBtnOK, &QPushButton::clicked, this, &QDialog::accept);
+    textView = new QTextEdit(this);
+    textView->setObjectName(QStringLiteral("Memo1"));
+    textView->setReadOnly(true);
+    textView->setAcceptRichText(false);
+    textView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    textView->viewport()->setCursor(Qt::ForbiddenCursor);
+    textView->setToolTip(QStringLiteral("Toto je text nápovědy"));
+    textView->setStyleSheet(QStringLiteral("QTextEdit { background: #C0C0C0; color: black; }"));
+    textView->setMinimumSize(345, 289);
+    okButton = new QPushButton(QStringLiteral("&OK"), this);
+    okButton->setObjectName(QStringLiteral("BitBtnOK"));
+    okButton->setToolTip(QStringLiteral("Uzavření tohoto okna"));
+    okButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 16, 8, 8);
-    layout->addWidget(Memo1, 1);
-    layout->addWidget(BitBtnOK);
+    layout->addWidget(textView, 1);
+    layout->addWidget(okButton);
 }
 
 void HelpWindow::ShowPage(THelpPage page)
@@ -56,15 +56,15 @@ void HelpWindow::ShowPage(const QString& title)
 
 void HelpWindow::Show(const QString& text, Qt::Alignment alignment)
 {
-    Memo1->setLineWrapMode(QTextEdit::WidgetWidth);
-    Memo1->setPlainText(text);
+    textView->setLineWrapMode(QTextEdit::WidgetWidth);
+    textView->setPlainText(text);
     // the alignment of every paragraph, so the author page's centring never sticks
-    QTextCursor all(Memo1->document());
+    QTextCursor all(textView->document());
     all.select(QTextCursor::Document);
     QTextBlockFormat format;
     format.setAlignment(alignment);
     all.mergeBlockFormat(format);
-    Memo1->moveCursor(QTextCursor::Start);
+    textView->moveCursor(QTextCursor::Start);
     StackAboveCaller();
     exec();
 }
@@ -81,18 +81,18 @@ void HelpWindow::StackAboveCaller()
 
 void HelpWindow::ShowFixedPitch(const QString& text)
 {
-    const QFont usual = Memo1->font();
-    Memo1->setFont(FixedPitchFont());
-    Memo1->setLineWrapMode(QTextEdit::NoWrap);
-    Memo1->setPlainText(text);
+    const QFont usual = textView->font();
+    textView->setFont(FixedPitchFont());
+    textView->setLineWrapMode(QTextEdit::NoWrap);
+    textView->setPlainText(text);
     const QSize usualSize = size();
     // wide enough for the longest line of the report
     resize(qMax(usualSize.width(), 560), qMax(usualSize.height(), 620));
     StackAboveCaller();
     exec();
     resize(usualSize);
-    Memo1->setFont(usual);
-    Memo1->setLineWrapMode(QTextEdit::WidgetWidth);
+    textView->setFont(usual);
+    textView->setLineWrapMode(QTextEdit::WidgetWidth);
 }
 
 }  // namespace tramelo

@@ -23,8 +23,8 @@ public:
     // listing); the memo gets its usual font back once the window closes.
     void ShowFixedPitch(const QString& text);
 
-    QTextEdit* Memo1;
-    QPushButton* BitBtnOK;
+    QTextEdit* textView;
+    QPushButton* okButton;
 
 private:
     void Show(const QString& text, Qt::Alignment alignment);

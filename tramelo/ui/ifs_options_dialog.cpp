@@ -61,28 +61,28 @@ IfsOptionsDialog::IfsOptionsDialog(MainWindow& main) : QDialog(&main, Qt::Tool),
     for (int i = 0; i < 5; ++i) {
         const SliderRow& row = kSliders[i];
         auto* group = new QGroupBox(QString::fromUtf8(row.Group), this);
-        TrackBar[i] = new QSlider(Qt::Horizontal, group);
-        TrackBar[i]->setObjectName(QString::fromLatin1(row.SliderName));
-        TrackBar[i]->setToolTip(QString::fromUtf8(row.SliderHint));
-        TrackBar[i]->setRange(row.Min, row.Max);
-        TrackBar[i]->setValue(row.Start);
-        TrackBar[i]->setMinimumWidth(200);
-        Edit[i] = new QLineEdit(group);
-        Edit[i]->setObjectName(QString::fromLatin1(row.EditName));
-        Edit[i]->setReadOnly(true);
-        Edit[i]->setFixedWidth(80);
-        Edit[i]->setAlignment(Qt::AlignRight);
-        Reset[i] = Button(group, row.ResetName, row.ResetCaption, row.ResetHint);
+        optionSliders[i] = new QSlider(Qt::Horizontal, group);
+        optionSliders[i]->setObjectName(QString::fromLatin1(row.SliderName));
+        optionSliders[i]->setToolTip(QString::fromUtf8(row.SliderHint));
+        optionSliders[i]->setRange(row.Min, row.Max);
+        optionSliders[i]->setValue(row.Start);
+        optionSliders[i]->setMinimumWidth(200);
+        optionEdits[i] = new QLineEdit(group);
+        optionEdits[i]->setObjectName(QString::fromLatin1(row.EditName));
+        optionEdits[i]->setReadOnly(true);
+        optionEdits[i]->setFixedWidth(80);
+        optionEdits[i]->setAlignment(Qt::AlignRight);
+        resetButtons[i] = Button(group, row.ResetName, row.ResetCaption, row.ResetHint);
         auto* line = new QHBoxLayout(group);
-        line->addWidget(TrackBar[i], 1);
-        line->addWidget(Edit[i]);
-        line->addWidget(Reset[i]);
+        line->addWidget(optionSliders[i], 1);
+        line->addWidget(optionEdits[i]);
+        line->addWidget(resetButtons[i]);
         sliders->addWidget(group);
 
         const auto slider = static_cast<TOptionSlider>(i);
         // valueChanged is blocked while Fill sets positions, so only the user writes
-        connect(TrackBar[i], &QSlider::valueChanged, this, [this, slider](int p) { SliderMoved(slider, p); });
-        connect(Reset[i], &QPushButton::clicked, this, [this, slider] {
+        connect(optionSliders[i], &QSlider::valueChanged, this, [this, slider](int p) { SliderMoved(slider, p); });
+        connect(resetButtons[i], &QPushButton::clicked, this, [this, slider] {
             main_.Guarded([&] {
                 ResetOptionSlider(main_.Scene, slider);
                 Fill();
@@ -109,14 +109,14 @@ IfsOptionsDialog::IfsOptionsDialog(MainWindow& main) : QDialog(&main, Qt::Tool),
                            2, 3, this);
     Krok->setToolTip(QStringLiteral("Nastavení velikosti kroku při posunu fraktálu"));
 
-    BitBtn1 = Button(this, "BitBtn1", "&OK", "Uzavření tohoto formuláře");
-    BitBtn2 = Button(this, "BitBtn2", "&Cancel", "Uzavření tohoto formuláře");
-    BitBtn3 = Button(this, "BitBtn3", "&Pomoc", "Další informace o tomto formuláři");
-    BitBtn1->setDefault(true);
+    okButton = Button(this, "BitBtn1", "&OK", "Uzavření tohoto formuláře");
+    cancelButton = Button(this, "BitBtn2", "&Cancel", "Uzavření tohoto formuláře");
+    helpButton = Button(this, "BitBtn3", "&Pomoc", "Další informace o tomto formuláři");
+    okButton->setDefault(true);
     // every change is in the scene already: OK and Cancel differ only in name
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn3, &QPushButton::clicked, this,
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(helpButton, &QPushButton::clicked, this,
             [this] { main_.ShowHelpPage(QStringLiteral("Volby pro generování výsledného IFS fraktálu")); });
 
     auto* groups = new QVBoxLayout;
@@ -127,9 +127,9 @@ IfsOptionsDialog::IfsOptionsDialog(MainWindow& main) : QDialog(&main, Qt::Tool),
     groups->addStretch(1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    buttons->addWidget(BitBtn3);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+    buttons->addWidget(helpButton);
 
     auto* columns = new QHBoxLayout;
     columns->addLayout(sliders, 1);
@@ -144,9 +144,9 @@ void IfsOptionsDialog::Fill()
 {
     const TOptionsFill f = FillOptions(main_.Scene);
     for (int i = 0; i < 5; ++i) {
-        const QSignalBlocker quiet(TrackBar[i]);
-        TrackBar[i]->setValue(f.Positions[i]);
-        Edit[i]->setText(QString::fromStdString(f.Texts[i]));
+        const QSignalBlocker quiet(optionSliders[i]);
+        optionSliders[i]->setValue(f.Positions[i]);
+        optionEdits[i]->setText(QString::fromStdString(f.Texts[i]));
     }
     main_.outputWindow->ShowIterationCounts();
 }

@@ -23,16 +23,16 @@ public:
     // Copies the scene into the sliders and boxes; changes nothing in the scene.
     void Fill();
 
-    QSlider* TrackBar[5];    // TrackBar1..TrackBar5
-    QLineEdit* Edit[5];      // Edit1..Edit5
-    QPushButton* Reset[5];   // BitBtn7, BitBtn8, BitBtn5, BitBtn6, BitBtn4
+    QSlider* optionSliders[5];    // TrackBar1..TrackBar5
+    QLineEdit* optionEdits[5];      // Edit1..Edit5
+    QPushButton* resetButtons[5];   // BitBtn7, BitBtn8, BitBtn5, BitBtn6, BitBtn4
     RadioGroup* BarvyIFS;
     RadioGroup* Kontroly;
     RadioGroup* Aritmetika;
     RadioGroup* Krok;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
-    QPushButton* BitBtn3;
+    QPushButton* okButton;
+    QPushButton* cancelButton;
+    QPushButton* helpButton;
 
 private:
     void SliderMoved(TOptionSlider slider, int position);

@@ -28,13 +28,13 @@ public:
     // What the controls choose now.
     TImportOptions Options() const;
 
-    QLabel* Label1;
-    QListWidget* ListBox1;
-    RadioGroup* RadioGroup1;  // shape of the main object
-    RadioGroup* RadioGroup2;  // entered probabilities: yes / no
-    QPushButton* BitBtn1;      // OK
-    QPushButton* BitBtn2;      // cancel
-    QPushButton* BitBtn3;      // help
+    QLabel* promptLabel;
+    QListWidget* nameList;
+    RadioGroup* shapeGroup;  // shape of the main object
+    RadioGroup* userProbabilityGroup;  // entered probabilities: yes / no
+    QPushButton* okButton;      // OK
+    QPushButton* cancelButton;      // cancel
+    QPushButton* helpButton;      // help
 
 signals:
     void HelpRequested(const QString& title);

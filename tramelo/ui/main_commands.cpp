@@ -42,8 +42,8 @@ static TDocumentEvents NewSceneEvents(MainWindow& f)
 {
     TDocumentEvents events = EditWindowEvents(f);
     events.RedrawEditWindow = [&f, redraw = std::move(events.RedrawEditWindow)] {
-        f.editWindow->Image1->CentreOn({kOriginX, kOriginY});
-        f.outputWindow->Image1->CentreOn({kOriginX, kOriginY});
+        f.editWindow->pictureView->CentreOn({kOriginX, kOriginY});
+        f.outputWindow->pictureView->CentreOn({kOriginX, kOriginY});
         redraw();
     };
     return events;

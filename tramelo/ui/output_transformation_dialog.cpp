@@ -73,10 +73,10 @@ OutputTransformationDialog::OutputTransformationDialog(MainWindow& main) : QDial
     setObjectName(QStringLiteral("OutputTransformationDialog"));
     setWindowTitle(QStringLiteral("Volby pro výstupní transformaci"));
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->addTab(BuildFirstTab(), QStringLiteral("Výstupní transformace"));
-    PageControl1->addTab(BuildUniversalTab(), QStringLiteral("Univerzální transformace"));
-    PageControl1->addTab(BuildTestTab(), QStringLiteral("Kontrolní obrázek"));
+    pageTabs = new QTabWidget(this);
+    pageTabs->addTab(BuildFirstTab(), QStringLiteral("Výstupní transformace"));
+    pageTabs->addTab(BuildUniversalTab(), QStringLiteral("Univerzální transformace"));
+    pageTabs->addTab(BuildTestTab(), QStringLiteral("Kontrolní obrázek"));
 
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
     ok->setObjectName(QStringLiteral("BitBtn1"));
@@ -86,7 +86,7 @@ OutputTransformationDialog::OutputTransformationDialog(MainWindow& main) : QDial
     buttons->addStretch(1);
     buttons->addWidget(ok);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(PageControl1);
+    layout->addWidget(pageTabs);
     layout->addLayout(buttons);
     FillThisDialog();
 }
@@ -115,21 +115,21 @@ QWidget* OutputTransformationDialog::BuildFirstTab()
     auto* tracks = new QVBoxLayout;
     for (int i = 0; i < 4; ++i) {
         auto* group = new QGroupBox(QString::fromUtf8(kTracks[i].Caption), tab);
-        TrackBar[i] = new QSlider(Qt::Horizontal, group);
-        TrackBar[i]->setObjectName(QStringLiteral("TrackBar%1").arg(i + 1));
-        TrackBar[i]->setRange(kTracks[i].Min, 200);
-        TrackBar[i]->setMinimumWidth(180);
-        Edit[i] = ReadOnlyBox(group, i, 80);
+        parameterSliders[i] = new QSlider(Qt::Horizontal, group);
+        parameterSliders[i]->setObjectName(QStringLiteral("TrackBar%1").arg(i + 1));
+        parameterSliders[i]->setRange(kTracks[i].Min, 200);
+        parameterSliders[i]->setMinimumWidth(180);
+        valueEdits[i] = ReadOnlyBox(group, i, 80);
         auto* reset = new QPushButton(QStringLiteral("Počáteční nastavení"), group);
         reset->setObjectName(QString::fromLatin1(kTracks[i].Reset));
         reset->setAutoDefault(false);
         auto* row = new QHBoxLayout(group);
-        row->addWidget(TrackBar[i], 1);
-        row->addWidget(Edit[i]);
+        row->addWidget(parameterSliders[i], 1);
+        row->addWidget(valueEdits[i]);
         row->addWidget(reset);
         tracks->addWidget(group);
-        connect(TrackBar[i], &QSlider::valueChanged, this, [this] { RefreshTexts(); });
-        connect(reset, &QPushButton::clicked, this, [this, i] { TrackBar[i]->setValue(100); });
+        connect(parameterSliders[i], &QSlider::valueChanged, this, [this] { RefreshTexts(); });
+        connect(reset, &QPushButton::clicked, this, [this, i] { parameterSliders[i]->setValue(100); });
     }
     auto* left = new QVBoxLayout;
     left->addWidget(TypTransformaci);
@@ -160,8 +160,8 @@ QWidget* OutputTransformationDialog::BuildUniversalTab()
         bar->setObjectName(QStringLiteral("ScrollBar%1").arg(r.Bar));
         bar->setRange(0, 100);
         bar->setMinimumWidth(140);
-        ScrollBar[r.Bar - 1] = bar;
-        Edit[4 + i] = ReadOnlyBox(owner, 4 + i, 64);
+        universalScrollBars[r.Bar - 1] = bar;
+        valueEdits[4 + i] = ReadOnlyBox(owner, 4 + i, 64);
         auto* reset = new QToolButton(owner);
         reset->setObjectName(QString::fromLatin1(r.Reset));
         reset->setIcon(Glyph(QStringLiteral("zoom-reset")));
@@ -171,7 +171,7 @@ QWidget* OutputTransformationDialog::BuildUniversalTab()
         const int row = i % 4;
         grid->addWidget(label, row, 0);
         grid->addWidget(bar, row, 1);
-        grid->addWidget(Edit[4 + i], row, 2);
+        grid->addWidget(valueEdits[4 + i], row, 2);
         grid->addWidget(reset, row, 3);
         connect(bar, &QScrollBar::valueChanged, this, [this] { RefreshTexts(); });
         connect(reset, &QToolButton::clicked, this, [bar] { bar->setValue(50); });
@@ -197,14 +197,14 @@ QWidget* OutputTransformationDialog::BuildUniversalTab()
     }
     auto* formulas = new QGroupBox(QStringLiteral("Výsledný tvar funkcí"), tab);
     formulas->setObjectName(QStringLiteral("GroupBox9"));
-    Label1 = new QLabel(formulas);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label2 = new QLabel(formulas);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    for (QLabel* l : {Label1, Label2}) l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    formulaXLabel = new QLabel(formulas);
+    formulaXLabel->setObjectName(QStringLiteral("Label1"));
+    formulaYLabel = new QLabel(formulas);
+    formulaYLabel->setObjectName(QStringLiteral("Label2"));
+    for (QLabel* l : {formulaXLabel, formulaYLabel}) l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* f = new QVBoxLayout(formulas);
-    f->addWidget(Label1);
-    f->addWidget(Label2);
+    f->addWidget(formulaXLabel);
+    f->addWidget(formulaYLabel);
 
     auto* top = new QHBoxLayout;
     top->addLayout(bars);
@@ -235,12 +235,12 @@ QWidget* OutputTransformationDialog::BuildTestTab()
                                    Items(kTestColourCaptions, kTestColourCount), 2, i, tab);
         colours->addWidget(Barva[i], i / 2, i % 2);
     }
-    Image2 = new PictureView(testPicture_, tab);
-    Image2->setObjectName(QStringLiteral("Image2"));
+    testPictureView = new PictureView(testPicture_, tab);
+    testPictureView->setObjectName(QStringLiteral("Image2"));
     auto* redraw = new QPushButton(QStringLiteral("&Přepočet obrázku"), tab);
     redraw->setObjectName(QStringLiteral("BitBtn3"));
     redraw->setAutoDefault(false);
-    connect(redraw, &QPushButton::clicked, this, [this] { main_.Guarded([this] { BitBtn3Click(); }); });
+    connect(redraw, &QPushButton::clicked, this, [this] { main_.Guarded([this] { RedrawTestPictureClick(); }); });
 
     auto* settings = new QVBoxLayout;
     auto* spacing = new QHBoxLayout;
@@ -250,7 +250,7 @@ QWidget* OutputTransformationDialog::BuildTestTab()
     settings->addLayout(colours);
     settings->addStretch(1);
     auto* side = new QVBoxLayout;
-    side->addWidget(Image2);
+    side->addWidget(testPictureView);
     side->addWidget(redraw);
     side->addWidget(HelpButton(tab, "BitBtn8", "Tento dialog slouží pro vykreslení kontrolního obrázku."));
     side->addStretch(1);
@@ -266,18 +266,18 @@ TOutputTransformControls OutputTransformationDialog::Controls() const
     c.TypTransformaci = TypTransformaci->ItemIndex();
     c.PovolitTransformace = PovolitTransformace->ItemIndex();
     c.SmerTransformace = SmerTransformace->ItemIndex();
-    c.TrackBar1 = TrackBar[0]->value();
-    c.TrackBar2 = TrackBar[1]->value();
-    c.TrackBar3 = TrackBar[2]->value();
-    c.TrackBar4 = TrackBar[3]->value();
-    c.ScrollBar1 = ScrollBar[0]->value();
-    c.ScrollBar2 = ScrollBar[1]->value();
-    c.ScrollBar3 = ScrollBar[2]->value();
-    c.ScrollBar4 = ScrollBar[3]->value();
-    c.ScrollBar5 = ScrollBar[4]->value();
-    c.ScrollBar6 = ScrollBar[5]->value();
-    c.ScrollBar7 = ScrollBar[6]->value();
-    c.ScrollBar8 = ScrollBar[7]->value();
+    c.TrackBar1 = parameterSliders[0]->value();
+    c.TrackBar2 = parameterSliders[1]->value();
+    c.TrackBar3 = parameterSliders[2]->value();
+    c.TrackBar4 = parameterSliders[3]->value();
+    c.ScrollBar1 = universalScrollBars[0]->value();
+    c.ScrollBar2 = universalScrollBars[1]->value();
+    c.ScrollBar3 = universalScrollBars[2]->value();
+    c.ScrollBar4 = universalScrollBars[3]->value();
+    c.ScrollBar5 = universalScrollBars[4]->value();
+    c.ScrollBar6 = universalScrollBars[5]->value();
+    c.ScrollBar7 = universalScrollBars[6]->value();
+    c.ScrollBar8 = universalScrollBars[7]->value();
     c.RadioGroup9 = universalFunctionGroups[0]->ItemIndex();
     c.RadioGroup10 = universalFunctionGroups[1]->ItemIndex();
     c.RadioGroup11 = universalFunctionGroups[2]->ItemIndex();
@@ -295,11 +295,11 @@ TOutputTransformControls OutputTransformationDialog::Controls() const
 
 void OutputTransformationDialog::FillThisDialog()
 {
-    for (QSlider* t : TrackBar) {
+    for (QSlider* t : parameterSliders) {
         const QSignalBlocker quiet(t);
         t->setValue(100);
     }
-    for (QScrollBar* s : ScrollBar) {
+    for (QScrollBar* s : universalScrollBars) {
         const QSignalBlocker quiet(s);
         s->setValue(50);
     }
@@ -310,18 +310,18 @@ void OutputTransformationDialog::RefreshTexts()
 {
     const TOutputTransformControls c = Controls();
     const auto texts = EditTexts(c);
-    for (int i = 0; i < 12; ++i) Edit[i]->setText(QString::fromStdString(texts[static_cast<std::size_t>(i)]));
-    Label1->setText(QString::fromStdString(FormulaTextX(c)));
-    Label2->setText(QString::fromStdString(FormulaTextY(c)));
+    for (int i = 0; i < 12; ++i) valueEdits[i]->setText(QString::fromStdString(texts[static_cast<std::size_t>(i)]));
+    formulaXLabel->setText(QString::fromStdString(FormulaTextX(c)));
+    formulaYLabel->setText(QString::fromStdString(FormulaTextY(c)));
 }
 
-void OutputTransformationDialog::BitBtn3Click()
+void OutputTransformationDialog::RedrawTestPictureClick()
 {
     // a fault keeps what was drawn: show it either way
     struct Repaint {
         PictureView* view;
         ~Repaint() { view->update(); }
-    } repaint{Image2};
+    } repaint{testPictureView};
     DrawTestPicture(Controls(), testPicture_);
 }
 

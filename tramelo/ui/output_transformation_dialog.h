@@ -31,23 +31,23 @@ public:
     // Track bars and scroll bars to their start positions, boxes and formulas refreshed.
     void FillThisDialog();
     // "&Přepočet obrázku": the test picture with the current settings.
-    void BitBtn3Click();
+    void RedrawTestPictureClick();
     const RasterCanvas& TestPicture() const { return testPicture_; }
 
-    QTabWidget* PageControl1;
+    QTabWidget* pageTabs;
     RadioGroup* TypTransformaci;
     RadioGroup* PovolitTransformace;
     RadioGroup* SmerTransformace;
-    QSlider* TrackBar[4];       // TrackBar1..TrackBar4
-    QLineEdit* Edit[12];        // Edit1..Edit12
-    QScrollBar* ScrollBar[8];   // ScrollBar1..ScrollBar8
+    QSlider* parameterSliders[4];       // TrackBar1..TrackBar4
+    QLineEdit* valueEdits[12];        // Edit1..Edit12
+    QScrollBar* universalScrollBars[8];   // ScrollBar1..ScrollBar8
     RadioGroup* universalFunctionGroups[6];  // RadioGroup9..RadioGroup14
-    QLabel* Label1;
-    QLabel* Label2;
+    QLabel* formulaXLabel;
+    QLabel* formulaYLabel;
     RadioGroup* RoztecX;
     RadioGroup* RoztecY;
     RadioGroup* Barva[4];      // Barva1..Barva4
-    PictureView* Image2;
+    PictureView* testPictureView;
 
 private:
     QWidget* BuildFirstTab();

@@ -56,52 +56,52 @@ OutputWindow::OutputWindow(MainWindow& main) : QWidget(nullptr), main_(main), ca
 
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("Panel1"));
-    SpeedButton1 = ToolButton(panel, "SpeedButton1", "save-picture", "Uložení okna do souboru typu BMP");
+    savePictureButton = ToolButton(panel, "SpeedButton1", "save-picture", "Uložení okna do souboru typu BMP");
     ButtonRedraw = ToolButton(panel, "ButtonRedraw", "redraw", "Překreslení okna");
     ButtonHelp = ToolButton(panel, "ButtonHelp", "help", "Popis funkcí tohoto okna");
     ButtonHelp->setCursor(Qt::WhatsThisCursor);
-    RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("Překreslovat"),
+    redrawGroup = new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("Překreslovat"),
                                   {QStringLiteral("&ANO"), QStringLiteral("&NE")}, 2, 1, panel);
-    RadioGroup1->setToolTip(QStringLiteral("Zapnutí nebo vypnutí automatického překreslování tohoto okna"));
-    RadioGroup1->setMinimumSize(RadioGroup1->sizeHint());
-    Button1 = new QPushButton(panel);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setToolTip(QStringLiteral("Změna počtu iterací"));
-    Button1->setFixedWidth(56);
-    Button2 = new QPushButton(panel);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setToolTip(QStringLiteral("Změna počtu startovních iterací"));
-    Button2->setFixedWidth(56);
+    redrawGroup->setToolTip(QStringLiteral("Zapnutí nebo vypnutí automatického překreslování tohoto okna"));
+    redrawGroup->setMinimumSize(redrawGroup->sizeHint());
+    iterationCountButton = new QPushButton(panel);
+    iterationCountButton->setObjectName(QStringLiteral("Button1"));
+    iterationCountButton->setToolTip(QStringLiteral("Změna počtu iterací"));
+    iterationCountButton->setFixedWidth(56);
+    startIterationCountButton = new QPushButton(panel);
+    startIterationCountButton->setObjectName(QStringLiteral("Button2"));
+    startIterationCountButton->setToolTip(QStringLiteral("Změna počtu startovních iterací"));
+    startIterationCountButton->setFixedWidth(56);
 
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(2, 0, 2, 0);
     row->setSpacing(4);
-    row->addWidget(SpeedButton1);
+    row->addWidget(savePictureButton);
     row->addWidget(ButtonRedraw);
     row->addWidget(ButtonHelp);
-    row->addWidget(RadioGroup1);
-    row->addWidget(TitledButton(panel, "Počet", "iterací:", Button1));
-    row->addWidget(TitledButton(panel, "Startovních", "iterací", Button2));
+    row->addWidget(redrawGroup);
+    row->addWidget(TitledButton(panel, "Počet", "iterací:", iterationCountButton));
+    row->addWidget(TitledButton(panel, "Startovních", "iterací", startIterationCountButton));
     row->addStretch(1);
 
-    ScrollBox = new QScrollArea(this);
-    ScrollBox->setObjectName(QStringLiteral("ScrollBox1"));
-    Image1 = new PictureView(canvas_, ScrollBox);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    ScrollBox->setWidget(Image1);
-    Image1->CentreOn({kOriginX, kOriginY});  // the attractor is drawn around the origin
+    scrollArea = new QScrollArea(this);
+    scrollArea->setObjectName(QStringLiteral("ScrollBox1"));
+    pictureView = new PictureView(canvas_, scrollArea);
+    pictureView->setObjectName(QStringLiteral("Image1"));
+    scrollArea->setWidget(pictureView);
+    pictureView->CentreOn({kOriginX, kOriginY});  // the attractor is drawn around the origin
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(panel);
-    layout->addWidget(ScrollBox, 1);
+    layout->addWidget(scrollArea, 1);
 
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { main_.Guarded([&] { main_.SaveOutputPicture(); }); });
+    connect(savePictureButton, &QToolButton::clicked, this, [this] { main_.Guarded([&] { main_.SaveOutputPicture(); }); });
     connect(ButtonRedraw, &QToolButton::clicked, this, [this] { main_.Guarded([&] { ButtonRedrawClick(); }); });
     connect(ButtonHelp, &QToolButton::clicked, this, [this] { main_.ShowHelpPage(QStringLiteral("Výstupní okno")); });
-    connect(Button1, &QPushButton::clicked, this, [this] { main_.Guarded([&] { main_.ShowOptions(); }); });
-    connect(Button2, &QPushButton::clicked, this, [this] { main_.Guarded([&] { main_.ShowOptions(); }); });
+    connect(iterationCountButton, &QPushButton::clicked, this, [this] { main_.Guarded([&] { main_.ShowOptions(); }); });
+    connect(startIterationCountButton, &QPushButton::clicked, this, [this] { main_.Guarded([&] { main_.ShowOptions(); }); });
     ShowIterationCounts();
 }
 
@@ -118,19 +118,19 @@ void OutputWindow::ButtonRedrawClick()
     struct Repaint {
         QWidget* view;
         ~Repaint() { view->update(); }
-    } repaint{Image1};
+    } repaint{pictureView};
     DrawAttractor(main_.Scene, options, canvas_, main_.Prompts);
 }
 
 void OutputWindow::Redraw()
 {
-    if (RadioGroup1->ItemIndex() == 0) ButtonRedrawClick();
+    if (redrawGroup->ItemIndex() == 0) ButtonRedrawClick();
 }
 
 void OutputWindow::ShowIterationCounts()
 {
-    Button1->setText(QString::number(main_.Scene.Settings.MaxIterations));
-    Button2->setText(QString::number(main_.Scene.Settings.StartIterations));
+    iterationCountButton->setText(QString::number(main_.Scene.Settings.MaxIterations));
+    startIterationCountButton->setText(QString::number(main_.Scene.Settings.StartIterations));
 }
 
 }  // namespace tramelo

@@ -27,17 +27,17 @@ public:
     void ButtonRedrawClick();
     // Draws only when "Překreslovat" stands on "&ANO".
     void Redraw();
-    // Button1 and Button2 show the iteration counts of the scene.
+    // iterationCountButton and startIterationCountButton show the iteration counts of the scene.
     void ShowIterationCounts();
 
-    QToolButton* SpeedButton1;
+    QToolButton* savePictureButton;
     QToolButton* ButtonRedraw;
     QToolButton* ButtonHelp;
-    RadioGroup* RadioGroup1;
-    QPushButton* Button1;
-    QPushButton* Button2;
-    QScrollArea* ScrollBox;
-    PictureView* Image1;
+    RadioGroup* redrawGroup;
+    QPushButton* iterationCountButton;
+    QPushButton* startIterationCountButton;
+    QScrollArea* scrollArea;
+    PictureView* pictureView;
 
 private:
     MainWindow& main_;

@@ -57,19 +57,19 @@ ProbabilityDialog::ProbabilityDialog(TScene& scene, TPrompts& prompts, QWidget* 
     setWindowTitle(QString::fromUtf8(kProbabilityCaption));
     setWindowFlag(Qt::Tool);
 
-    StringGrid1 = new StringGrid(QStringLiteral("StringGrid1"), kProbabilityRows, kProbabilityColumns,
+    probabilityGrid = new StringGrid(QStringLiteral("StringGrid1"), kProbabilityRows, kProbabilityColumns,
                                   kProbabilityHeaderRows, 1, this);
-    StringGrid1->SetVisibleRows(10);
-    StringGrid1->SetCells({});
-    connect(StringGrid1, &StringGrid::cellClicked, this, [this](int row, int) {
+    probabilityGrid->SetVisibleRows(10);
+    probabilityGrid->SetCells({});
+    connect(probabilityGrid, &StringGrid::cellClicked, this, [this](int row, int) {
         if (const auto s = SlotOfRow(scene_, row)) SelectSlot(*s);
     });
 
     QStringList methods;
     for (const char* caption : kProbabilityMethodCaptions) methods << QString::fromUtf8(caption);
-    RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("Výpočet pravděpodobnosti dle:"),
+    probabilityMethodGroup = new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("Výpočet pravděpodobnosti dle:"),
                                   methods, 1, 0, this);
-    connect(RadioGroup1, &RadioGroup::Changed, this, &ProbabilityDialog::RadioGroup1Click);
+    connect(probabilityMethodGroup, &RadioGroup::Changed, this, &ProbabilityDialog::RadioGroup1Click);
 
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     auto box = [&](const char* name) {
@@ -80,46 +80,46 @@ ProbabilityDialog::ProbabilityDialog(TScene& scene, TPrompts& prompts, QWidget* 
         e->setFixedWidth(QFontMetrics(fixed).horizontalAdvance(QStringLiteral("000000.0000")) + 12);
         return e;
     };
-    Edit1 = box("Edit1");
-    Edit2 = box("Edit2");
-    Edit3 = box("Edit3");
-    TrackBar1 = new QSlider(Qt::Horizontal, this);
-    TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
-    TrackBar1->setRange(0, 100);
-    TrackBar1->setTickPosition(QSlider::TicksBelow);
-    TrackBar1->setTickInterval(10);
-    connect(TrackBar1, &QSlider::valueChanged, this, &ProbabilityDialog::TrackBar1Change);
+    entityNumberEdit = box("Edit1");
+    computedProbabilityEdit = box("Edit2");
+    enteredProbabilityEdit = box("Edit3");
+    userProbabilitySlider = new QSlider(Qt::Horizontal, this);
+    userProbabilitySlider->setObjectName(QStringLiteral("TrackBar1"));
+    userProbabilitySlider->setRange(0, 100);
+    userProbabilitySlider->setTickPosition(QSlider::TicksBelow);
+    userProbabilitySlider->setTickInterval(10);
+    connect(userProbabilitySlider, &QSlider::valueChanged, this, &ProbabilityDialog::UserProbabilitySliderChange);
     UserProbabilityEdit = new QLineEdit(this);
     UserProbabilityEdit->setObjectName(QStringLiteral("UserProbabilityEdit"));
     UserProbabilityEdit->setToolTip(QStringLiteral("Zadaná pravděpodobnost od 0 do 1; potvrďte klávesou Enter"));
     UserProbabilityEdit->setFixedWidth(QFontMetrics(UserProbabilityEdit->font()).horizontalAdvance(QStringLiteral("0,00000")) + 16);
     UserProbabilityEdit->installEventFilter(this);
     connect(UserProbabilityEdit, &QLineEdit::editingFinished, this, &ProbabilityDialog::UserProbabilityTyped);
-    Shape1 = new QLabel(this);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setFixedSize(kShapeSize, kShapeSize);
+    colourSample = new QLabel(this);
+    colourSample->setObjectName(QStringLiteral("Shape1"));
+    colourSample->setFixedSize(kShapeSize, kShapeSize);
 
-    BitBtn6 = Button("BitBtn6", "Př&edchozí", this);
-    BitBtn7 = Button("BitBtn7", "&Následující", this);
-    BitBtn5 = Button("BitBtn5", "&Barva", this);
-    BitBtn3 = Button("BitBtn3", "Přepoče&t", this);
-    BitBtn1 = Button("BitBtn1", "&OK", this);
-    BitBtn4 = Button("BitBtn4", "&Zavřít", this);
-    BitBtn2 = Button("BitBtn2", "&Pomoc", this);
-    BitBtn5->setDefault(true);
-    connect(BitBtn6, &QPushButton::clicked, this, [this] { SelectSlot(PreviousSlot(slot_)); });
-    connect(BitBtn7, &QPushButton::clicked, this, [this] { SelectSlot(NextSlot(scene_, slot_)); });
-    connect(BitBtn5, &QPushButton::clicked, this, &ProbabilityDialog::BitBtn5Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &ProbabilityDialog::BitBtn3Click);
+    previousEntityButton = Button("BitBtn6", "Př&edchozí", this);
+    nextEntityButton = Button("BitBtn7", "&Následující", this);
+    colourButton = Button("BitBtn5", "&Barva", this);
+    recomputeButton = Button("BitBtn3", "Přepoče&t", this);
+    okButton = Button("BitBtn1", "&OK", this);
+    closeButton = Button("BitBtn4", "&Zavřít", this);
+    helpButton = Button("BitBtn2", "&Pomoc", this);
+    colourButton->setDefault(true);
+    connect(previousEntityButton, &QPushButton::clicked, this, [this] { SelectSlot(PreviousSlot(slot_)); });
+    connect(nextEntityButton, &QPushButton::clicked, this, [this] { SelectSlot(NextSlot(scene_, slot_)); });
+    connect(colourButton, &QPushButton::clicked, this, &ProbabilityDialog::ColourButtonClick);
+    connect(recomputeButton, &QPushButton::clicked, this, &ProbabilityDialog::RecomputeButtonClick);
     // every change is already in the scene: the two buttons differ in name only
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BitBtn4, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn2, &QPushButton::clicked, this,
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(helpButton, &QPushButton::clicked, this,
             [this] { emit HelpRequested(QString::fromUtf8(HelpPageInfo(THelpPage::Probabilities).Title)); });
 
     auto* panel = new QGridLayout;
     const char* labels[] = {"Číslo transformace:", "Vypočtená pravděpodobnost:", "Zadaná pravděpodobnost:"};
-    QLineEdit* edits[] = {Edit1, Edit2, Edit3};
+    QLineEdit* edits[] = {entityNumberEdit, computedProbabilityEdit, enteredProbabilityEdit};
     for (int i = 0; i < 3; ++i) {
         auto* label = new QLabel(QString::fromUtf8(labels[i]), this);
         label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
@@ -127,26 +127,26 @@ ProbabilityDialog::ProbabilityDialog(TScene& scene, TPrompts& prompts, QWidget* 
         panel->addWidget(label, i, 0);
         panel->addWidget(edits[i], i, 1);
     }
-    panel->addWidget(Shape1, 0, 2, 3, 1, Qt::AlignCenter);
-    panel->addWidget(TrackBar1, 3, 0, 1, 2);
+    panel->addWidget(colourSample, 0, 2, 3, 1, Qt::AlignCenter);
+    panel->addWidget(userProbabilitySlider, 3, 0, 1, 2);
     panel->addWidget(UserProbabilityEdit, 3, 2);
     auto* steps = new QHBoxLayout;
-    steps->addWidget(BitBtn6);
-    steps->addWidget(BitBtn7);
+    steps->addWidget(previousEntityButton);
+    steps->addWidget(nextEntityButton);
     panel->addLayout(steps, 4, 0, 1, 3);
     panel->setRowStretch(5, 1);
 
     auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {BitBtn5, BitBtn3, BitBtn1, BitBtn4, BitBtn2}) buttons->addWidget(b);
+    for (QPushButton* b : {colourButton, recomputeButton, okButton, closeButton, helpButton}) buttons->addWidget(b);
     buttons->addStretch(1);
 
     auto* lower = new QHBoxLayout;
-    lower->addWidget(RadioGroup1);
+    lower->addWidget(probabilityMethodGroup);
     lower->addLayout(panel);
     lower->addLayout(buttons);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(StringGrid1, 1);
+    layout->addWidget(probabilityGrid, 1);
     layout->addLayout(lower);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -156,13 +156,13 @@ void ProbabilityDialog::Fill()
     RecomputeProbabilityTable(scene_);
     FillRows();
     {
-        const QSignalBlocker quiet(RadioGroup1);  // showing the method is no change of it
-        RadioGroup1->SetItemIndex(scene_.Settings.ProbabilityMethod);
+        const QSignalBlocker quiet(probabilityMethodGroup);  // showing the method is no change of it
+        probabilityMethodGroup->SetItemIndex(scene_.Settings.ProbabilityMethod);
     }
     SelectSlot(kFirstEntitySlot);
 }
 
-void ProbabilityDialog::FillRows() { StringGrid1->SetCells(ProbabilityGrid(scene_)); }
+void ProbabilityDialog::FillRows() { probabilityGrid->SetCells(ProbabilityGrid(scene_)); }
 
 void ProbabilityDialog::SelectSlot(int s)
 {
@@ -173,22 +173,22 @@ void ProbabilityDialog::SelectSlot(int s)
 void ProbabilityDialog::ShowSlot()
 {
     const TProbabilitySlot panel = ProbabilitySlot(scene_, slot_);
-    Edit1->setText(Q(panel.Number));
-    Edit2->setText(Q(panel.Computed));
-    Edit3->setText(Q(panel.User));
+    entityNumberEdit->setText(Q(panel.Number));
+    computedProbabilityEdit->setText(Q(panel.Computed));
+    enteredProbabilityEdit->setText(Q(panel.User));
     {
         // only the person's own move of the slider writes the entered probability
-        const QSignalBlocker quiet(TrackBar1);
-        TrackBar1->setValue(panel.SliderPosition);
+        const QSignalBlocker quiet(userProbabilitySlider);
+        userProbabilitySlider->setValue(panel.SliderPosition);
     }
     {
         const QSignalBlocker quiet(UserProbabilityEdit);
         UserProbabilityEdit->setText(Q(panel.User).trimmed());
         UserProbabilityEdit->setModified(false);
     }
-    Shape1->setPixmap(Circle(panel.Color));
-    Shape1->setProperty("colour", panel.Color);
-    StringGrid1->setCurrentCell(slot_, 1);
+    colourSample->setPixmap(Circle(panel.Color));
+    colourSample->setProperty("colour", panel.Color);
+    probabilityGrid->setCurrentCell(slot_, 1);
 }
 
 void ProbabilityDialog::RadioGroup1Click(int method)
@@ -200,13 +200,13 @@ void ProbabilityDialog::RadioGroup1Click(int method)
     });
 }
 
-void ProbabilityDialog::TrackBar1Change(int position)
+void ProbabilityDialog::UserProbabilitySliderChange(int position)
 {
     SetUserProbabilityFromSlider(scene_, slot_, position);
     ShowSlot();
 }
 
-void ProbabilityDialog::BitBtn3Click()
+void ProbabilityDialog::RecomputeButtonClick()
 {
     GuardedCall(prompts_, [&] {
         RecomputeProbabilityTable(scene_);
@@ -215,7 +215,7 @@ void ProbabilityDialog::BitBtn3Click()
     });
 }
 
-void ProbabilityDialog::BitBtn5Click()
+void ProbabilityDialog::ColourButtonClick()
 {
     std::uint32_t& colour = scene_.Entities[slot_].Color;
     if (const auto chosen = prompts_.ChooseColour(colour)) colour = *chosen;

@@ -24,22 +24,22 @@ public:
     void Fill();
     int SelectedSlot() const { return slot_; }
 
-    StringGrid* StringGrid1;
-    RadioGroup* RadioGroup1;
-    QLineEdit* Edit1;
-    QLineEdit* Edit2;
-    QLineEdit* Edit3;
-    QSlider* TrackBar1;
+    StringGrid* probabilityGrid;
+    RadioGroup* probabilityMethodGroup;
+    QLineEdit* entityNumberEdit;
+    QLineEdit* computedProbabilityEdit;
+    QLineEdit* enteredProbabilityEdit;
+    QSlider* userProbabilitySlider;
     // The entered probability typed beside the slider (0 to 1, comma or point).
     QLineEdit* UserProbabilityEdit;
-    QLabel* Shape1;
-    QPushButton* BitBtn6;  // previous
-    QPushButton* BitBtn7;  // next
-    QPushButton* BitBtn5;  // colour
-    QPushButton* BitBtn3;  // recompute
-    QPushButton* BitBtn1;  // OK
-    QPushButton* BitBtn4;  // close
-    QPushButton* BitBtn2;  // help
+    QLabel* colourSample;
+    QPushButton* previousEntityButton;  // previous
+    QPushButton* nextEntityButton;  // next
+    QPushButton* colourButton;  // colour
+    QPushButton* recomputeButton;  // recompute
+    QPushButton* okButton;  // OK
+    QPushButton* closeButton;  // close
+    QPushButton* helpButton;  // help
 
 signals:
     void HelpRequested(const QString& title);
@@ -49,9 +49,9 @@ private:
     void ShowSlot();
     void SelectSlot(int s);
     void RadioGroup1Click(int method);
-    void TrackBar1Change(int position);
-    void BitBtn3Click();
-    void BitBtn5Click();
+    void UserProbabilitySliderChange(int position);
+    void RecomputeButtonClick();
+    void ColourButtonClick();
     void UserProbabilityTyped();
     bool eventFilter(QObject* watched, QEvent* event) override;
 

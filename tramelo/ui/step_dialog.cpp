@@ -74,43 +74,43 @@ StepDialog::StepDialog(MainWindow& main) : QDialog(&main)
     setWindowTitle(QStringLiteral("Změna kroku"));
     setCursor(Qt::ForbiddenCursor);
 
-    Label1 = new QLabel(QStringLiteral("Zadejte hodnotu rozteče "), this);
-    Label2 = new QLabel(QStringLiteral("pro zobrazení bodové mřížky"), this);
-    SpinEdit1 = new StepBox(this);
-    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
-    SpinEdit1->setRange(kGridStepMin, kGridStepMax);
-    SpinEdit1->setValue(kGridStepDialogStart);
-    SpinEdit1->setToolTip(QStringLiteral("Změna hodnoty kroku"));
-    SpinEdit1->setCursor(Qt::IBeamCursor);
-    Button1 = Button(this, "Button1", "-10", "Snížení hodnoty kroku o deset", Qt::SizeHorCursor);
-    Button2 = Button(this, "Button2", "+10", "Zvýšení hodnoty kroku o deset", Qt::SizeHorCursor);
-    BitBtn1 = Button(this, "BitBtn1", "&OK", "Uzavření dialogu", Qt::PointingHandCursor);
-    BitBtn2 = Button(this, "BitBtn2", "&Pomoc", "Pomocné informace o tomto dialogu", Qt::WhatsThisCursor);
-    BitBtn1->setDefault(true);
+    promptLabel = new QLabel(QStringLiteral("Zadejte hodnotu rozteče "), this);
+    promptTailLabel = new QLabel(QStringLiteral("pro zobrazení bodové mřížky"), this);
+    stepSpinBox = new StepBox(this);
+    stepSpinBox->setObjectName(QStringLiteral("SpinEdit1"));
+    stepSpinBox->setRange(kGridStepMin, kGridStepMax);
+    stepSpinBox->setValue(kGridStepDialogStart);
+    stepSpinBox->setToolTip(QStringLiteral("Změna hodnoty kroku"));
+    stepSpinBox->setCursor(Qt::IBeamCursor);
+    minusTenButton = Button(this, "Button1", "-10", "Snížení hodnoty kroku o deset", Qt::SizeHorCursor);
+    plusTenButton = Button(this, "Button2", "+10", "Zvýšení hodnoty kroku o deset", Qt::SizeHorCursor);
+    okButton = Button(this, "BitBtn1", "&OK", "Uzavření dialogu", Qt::PointingHandCursor);
+    helpButton = Button(this, "BitBtn2", "&Pomoc", "Pomocné informace o tomto dialogu", Qt::WhatsThisCursor);
+    okButton->setDefault(true);
 
-    connect(Button1, &QPushButton::clicked, this, [this] { SpinEdit1->setValue(GridStepMinusTen(SpinEdit1->value())); });
-    connect(Button2, &QPushButton::clicked, this, [this] { SpinEdit1->setValue(GridStepPlusTen(SpinEdit1->value())); });
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BitBtn2, &QPushButton::clicked, this, [&main] { main.ShowHelpPage(QStringLiteral("Nastavení kroku mřížky")); });
+    connect(minusTenButton, &QPushButton::clicked, this, [this] { stepSpinBox->setValue(GridStepMinusTen(stepSpinBox->value())); });
+    connect(plusTenButton, &QPushButton::clicked, this, [this] { stepSpinBox->setValue(GridStepPlusTen(stepSpinBox->value())); });
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(helpButton, &QPushButton::clicked, this, [&main] { main.ShowHelpPage(QStringLiteral("Nastavení kroku mřížky")); });
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(Label1, 0, 0, 1, 3);
-    grid->addWidget(Label2, 1, 0, 1, 3);
-    grid->addWidget(Button1, 2, 0);
-    grid->addWidget(SpinEdit1, 2, 1);
-    grid->addWidget(Button2, 2, 2);
-    grid->addWidget(BitBtn1, 3, 0, 1, 2);
-    grid->addWidget(BitBtn2, 3, 2);
+    grid->addWidget(promptLabel, 0, 0, 1, 3);
+    grid->addWidget(promptTailLabel, 1, 0, 1, 3);
+    grid->addWidget(minusTenButton, 2, 0);
+    grid->addWidget(stepSpinBox, 2, 1);
+    grid->addWidget(plusTenButton, 2, 2);
+    grid->addWidget(okButton, 3, 0, 1, 2);
+    grid->addWidget(helpButton, 3, 2);
 }
 
 int StepDialog::Run()
 {
-    auto* box = static_cast<StepBox*>(SpinEdit1);
+    auto* box = static_cast<StepBox*>(stepSpinBox);
     box->Forget();
     exec();
     // the text as typed counts, even if the box never accepted it
     const int step = GridStepFromText(box->TextAsLeft().toStdString());
-    SpinEdit1->setValue(step);  // and the box shows the step the grid now has
+    stepSpinBox->setValue(step);  // and the box shows the step the grid now has
     return step;
 }
 

@@ -19,13 +19,13 @@ public:
     // However the dialog was closed, returns the step it then holds.
     int Run();
 
-    QLabel* Label1;
-    QLabel* Label2;
-    QSpinBox* SpinEdit1;
-    QPushButton* Button1;  // -10
-    QPushButton* Button2;  // +10
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
+    QLabel* promptLabel;
+    QLabel* promptTailLabel;
+    QSpinBox* stepSpinBox;
+    QPushButton* minusTenButton;  // -10
+    QPushButton* plusTenButton;  // +10
+    QPushButton* okButton;
+    QPushButton* helpButton;
 };
 
 }  // namespace tramelo

@@ -19,7 +19,7 @@ public:
     QToolButton* AddButton(const QString& name, int left, int top, const QString& glyph, const QString& hint,
                            const QString& status, std::function<void()> click,
                            Qt::CursorShape cursor = Qt::ArrowCursor);
-    QStatusBar* StatusBar1;
+    QStatusBar* statusPanel;
 
 protected:
     bool event(QEvent* e) override;

@@ -68,19 +68,19 @@ TransformationCheckDialog::TransformationCheckDialog(MainWindow& main) : QDialog
     setWindowTitle(Q(kCheckCaption));
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
 
-    StringGrid1 = new QTableWidget(kCheckRows, kCheckColumns, this);
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setToolTip(QStringLiteral("Tabulka s transformacemi a jejich parametry"));
-    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StringGrid1->horizontalHeader()->hide();
-    StringGrid1->verticalHeader()->hide();
-    StringGrid1->verticalHeader()->setDefaultSectionSize(20);
-    StringGrid1->horizontalHeader()->setMinimumSectionSize(60);
-    StringGrid1->setFont(fixed);
-    StringGrid1->setSelectionMode(QAbstractItemView::NoSelection);
-    StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    for (int c = 0; c < kCheckColumns; ++c) StringGrid1->setColumnWidth(c, 60);
-    new FixedCells(StringGrid1, 2, 0);
+    checkGrid = new QTableWidget(kCheckRows, kCheckColumns, this);
+    checkGrid->setObjectName(QStringLiteral("StringGrid1"));
+    checkGrid->setToolTip(QStringLiteral("Tabulka s transformacemi a jejich parametry"));
+    checkGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    checkGrid->horizontalHeader()->hide();
+    checkGrid->verticalHeader()->hide();
+    checkGrid->verticalHeader()->setDefaultSectionSize(20);
+    checkGrid->horizontalHeader()->setMinimumSectionSize(60);
+    checkGrid->setFont(fixed);
+    checkGrid->setSelectionMode(QAbstractItemView::NoSelection);
+    checkGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    for (int c = 0; c < kCheckColumns; ++c) checkGrid->setColumnWidth(c, 60);
+    new FixedCells(checkGrid, 2, 0);
 
     auto* side = new QGridLayout;
     int row = 0;
@@ -93,7 +93,7 @@ TransformationCheckDialog::TransformationCheckDialog(MainWindow& main) : QDialog
         e->setToolTip(Q(kBoxHints[index]));
         // numbers need little room; the verdict gets the whole row
         if (index != cbStatus) e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 16);
-        Edit[EditNumber(index)] = e;
+        resultEdits[EditNumber(index)] = e;
         return e;
     };
     for (TCheckBoxIndex i : {cbTotal, cbContractions, cbExtractions, cbSymmetries, cbStatus}) {
@@ -101,14 +101,14 @@ TransformationCheckDialog::TransformationCheckDialog(MainWindow& main) : QDialog
         side->addWidget(edit(i), row++, 1, 1, 2);
     }
     label(Q(kCheckBoxLabels[cbNote]), row++);
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setToolTip(Q(kBoxHints[cbNote]));
-    Memo1->setFixedHeight(64);
-    side->addWidget(Memo1, row++, 0, 1, 3);
+    reportText = new QPlainTextEdit(this);
+    reportText->setObjectName(QStringLiteral("Memo1"));
+    reportText->setReadOnly(true);
+    reportText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    reportText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    reportText->setToolTip(Q(kBoxHints[cbNote]));
+    reportText->setFixedHeight(64);
+    side->addWidget(reportText, row++, 0, 1, 3);
     for (TCheckBoxIndex i : {cbMainArea, cbAreaSum, cbCoverage, cbMinArea, cbMaxArea, cbMeanArea}) {
         label(Q(kCheckBoxLabels[i]), row);
         side->addWidget(edit(i), row++, 1, 1, 2);
@@ -125,29 +125,29 @@ TransformationCheckDialog::TransformationCheckDialog(MainWindow& main) : QDialog
 
     QStringList items;
     for (const char* caption : kCheckMethodCaptions) items << Q(caption);
-    RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("Pravděpodobnost vypočítat dle:"),
+    probabilityMethodGroup = new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("Pravděpodobnost vypočítat dle:"),
                                   items, 2, CheckItemOfMethod(main_.Scene.Settings.ProbabilityMethod), this);
-    RadioGroup1->setToolTip(QStringLiteral("Výběr způsobu výpočtu pravděpodobnosti jednotlivých transformací"));
-    connect(RadioGroup1, &RadioGroup::Changed, this, &TransformationCheckDialog::RadioGroup1Click);
-    side->addWidget(RadioGroup1, row++, 0, 1, 3);
+    probabilityMethodGroup->setToolTip(QStringLiteral("Výběr způsobu výpočtu pravděpodobnosti jednotlivých transformací"));
+    connect(probabilityMethodGroup, &RadioGroup::Changed, this, &TransformationCheckDialog::RadioGroup1Click);
+    side->addWidget(probabilityMethodGroup, row++, 0, 1, 3);
     side->setRowStretch(row++, 1);
 
-    BitBtn1 = Button("BitBtn1", QStringLiteral("&OK"), "Uzavření tohoto dialogu", QStyle::SP_DialogOkButton, this);
-    BitBtn3 = Button("BitBtn3", QStringLiteral("&Zavřít"), "Uzavření tohoto dialogu", QStyle::SP_DialogCloseButton,
+    okButton = Button("BitBtn1", QStringLiteral("&OK"), "Uzavření tohoto dialogu", QStyle::SP_DialogOkButton, this);
+    closeButton = Button("BitBtn3", QStringLiteral("&Zavřít"), "Uzavření tohoto dialogu", QStyle::SP_DialogCloseButton,
                      this);
-    BitBtn2 = Button("BitBtn2", QStringLiteral("&Pomoc"), "Pomocné informace o tomto dialogu",
+    helpButton = Button("BitBtn2", QStringLiteral("&Pomoc"), "Pomocné informace o tomto dialogu",
                      QStyle::SP_DialogHelpButton, this);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { main_.ShowHelpPage(Q(kCheckCaption)); });
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(helpButton, &QPushButton::clicked, this, [this] { main_.ShowHelpPage(Q(kCheckCaption)); });
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn3);
-    buttons->addWidget(BitBtn2);
+    buttons->addWidget(okButton);
+    buttons->addWidget(closeButton);
+    buttons->addWidget(helpButton);
     side->addLayout(buttons, row, 0, 1, 3);
 
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(StringGrid1, 1);
+    layout->addWidget(checkGrid, 1);
     layout->addLayout(side);
     resize(1180, 660);
 }
@@ -172,16 +172,16 @@ void TransformationCheckDialog::Fill()
     TTransformationCheck check = FillTransformationCheck(main_.Scene);
     // selecting the method's item is not a click: the columns are filled already
     filling_ = true;
-    if (check.RadioItem >= 0) RadioGroup1->SetItemIndex(check.RadioItem);
+    if (check.RadioItem >= 0) probabilityMethodGroup->SetItemIndex(check.RadioItem);
     filling_ = false;
     for (int i = 0; i < kCheckBoxCount; ++i) {
         const auto index = static_cast<TCheckBoxIndex>(i);
-        if (index == cbNote) Memo1->setPlainText(Q(check.Boxes[i].Text));
-        else Edit[EditNumber(index)]->setText(Q(check.Boxes[i].Text));
+        if (index == cbNote) reportText->setPlainText(Q(check.Boxes[i].Text));
+        else resultEdits[EditNumber(index)]->setText(Q(check.Boxes[i].Text));
     }
     grid_ = std::move(check.Grid);
     ShowGrid();
-    StringGrid1->setCurrentCell(-1, -1);
+    checkGrid->setCurrentCell(-1, -1);
 }
 
 void TransformationCheckDialog::RadioGroup1Click(int item)
@@ -196,18 +196,18 @@ void TransformationCheckDialog::RadioGroup1Click(int item)
 
 QWidget* TransformationCheckDialog::Box(TCheckBoxIndex index) const
 {
-    if (index == cbNote) return Memo1;
-    return Edit[EditNumber(index)];
+    if (index == cbNote) return reportText;
+    return resultEdits[EditNumber(index)];
 }
 
 QString TransformationCheckDialog::BoxText(TCheckBoxIndex index) const
 {
-    return index == cbNote ? Memo1->toPlainText() : Edit[EditNumber(index)]->text();
+    return index == cbNote ? reportText->toPlainText() : resultEdits[EditNumber(index)]->text();
 }
 
 void TransformationCheckDialog::ShowGrid()
 {
-    StringGrid1->clearContents();
+    checkGrid->clearContents();
     for (int r = 0; r < kCheckRows; ++r)
         for (int c = 0; c < kCheckColumns; ++c) {
             const std::string& text = grid_[static_cast<size_t>(r)][static_cast<size_t>(c)];
@@ -219,7 +219,7 @@ void TransformationCheckDialog::ShowGrid()
                 item->setTextAlignment(c == kTypeColumn ? Qt::AlignLeft | Qt::AlignVCenter
                                                         : Qt::AlignRight | Qt::AlignVCenter);
             }
-            StringGrid1->setItem(r, c, item);
+            checkGrid->setItem(r, c, item);
         }
     FitColumns();
 }
@@ -228,17 +228,17 @@ void TransformationCheckDialog::FitColumns()
 {
     // wide numbers widen their column rather than being cut off, and the
     // grid shows all its columns side by side
-    StringGrid1->resizeColumnsToContents();
-    int width = 2 * StringGrid1->frameWidth() + StringGrid1->verticalScrollBar()->sizeHint().width();
-    for (int c = 0; c < kCheckColumns; ++c) width += StringGrid1->columnWidth(c);
-    StringGrid1->setMinimumWidth(width);
+    checkGrid->resizeColumnsToContents();
+    int width = 2 * checkGrid->frameWidth() + checkGrid->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < kCheckColumns; ++c) width += checkGrid->columnWidth(c);
+    checkGrid->setMinimumWidth(width);
 }
 
 void TransformationCheckDialog::ShowProbabilityColumns()
 {
     for (int r = 2; r < kCheckRows; ++r)
         for (int c : {kCheckRawColumn, kCheckNormalisedColumn})
-            StringGrid1->item(r, c)->setText(Q(grid_[static_cast<size_t>(r)][static_cast<size_t>(c)]));
+            checkGrid->item(r, c)->setText(Q(grid_[static_cast<size_t>(r)][static_cast<size_t>(c)]));
     FitColumns();
 }
 

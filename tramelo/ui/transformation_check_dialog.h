@@ -30,17 +30,17 @@ public:
     // The method of the item, then the two probability columns again.
     void RadioGroup1Click(int item);
 
-    // The control of a box: Memo1 for the note, else its edit box.
+    // The control of a box: reportText for the note, else its edit box.
     QWidget* Box(TCheckBoxIndex index) const;
     QString BoxText(TCheckBoxIndex index) const;
 
-    QTableWidget* StringGrid1;
-    QLineEdit* Edit[20] = {};  // Edit1 .. Edit19 by their numbers
-    QPlainTextEdit* Memo1;
-    RadioGroup* RadioGroup1;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
-    QPushButton* BitBtn3;
+    QTableWidget* checkGrid;
+    QLineEdit* resultEdits[20] = {};  // Edit1 .. Edit19 by their numbers
+    QPlainTextEdit* reportText;
+    RadioGroup* probabilityMethodGroup;
+    QPushButton* okButton;
+    QPushButton* helpButton;
+    QPushButton* closeButton;
 
 private:
     void ShowGrid();

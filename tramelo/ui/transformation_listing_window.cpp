@@ -23,24 +23,24 @@ TransformationListingWindow::TransformationListingWindow(TScene& scene, QWidget*
     auto* boxes = new QGridLayout;
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     for (int i = 0; i < 5; ++i) {
-        Label[i] = new QLabel(this);
-        Edit[i] = new QLineEdit(this);
-        Edit[i]->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
-        Edit[i]->setReadOnly(true);
-        Edit[i]->setFont(fixed);
-        Label[i]->setBuddy(Edit[i]);
-        boxes->addWidget(Label[i], i, 0);
-        boxes->addWidget(Edit[i], i, 1);
+        valueLabels[i] = new QLabel(this);
+        valueEdits[i] = new QLineEdit(this);
+        valueEdits[i]->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
+        valueEdits[i]->setReadOnly(true);
+        valueEdits[i]->setFont(fixed);
+        valueLabels[i]->setBuddy(valueEdits[i]);
+        boxes->addWidget(valueLabels[i], i, 0);
+        boxes->addWidget(valueEdits[i], i, 1);
     }
     // the counts are short, the status is a few words
-    for (int i = 0; i < 4; ++i) Edit[i]->setFixedWidth(QFontMetrics(fixed).horizontalAdvance(QStringLiteral("00000")) + 16);
-    Edit[4]->setMinimumWidth(QFontMetrics(fixed).horizontalAdvance(QStringLiteral("velký počet identit!")) + 16);
+    for (int i = 0; i < 4; ++i) valueEdits[i]->setFixedWidth(QFontMetrics(fixed).horizontalAdvance(QStringLiteral("00000")) + 16);
+    valueEdits[4]->setMinimumWidth(QFontMetrics(fixed).horizontalAdvance(QStringLiteral("velký počet identit!")) + 16);
     boxes->setColumnStretch(2, 1);
 
-    StringGrid1 = new StringGrid(QStringLiteral("StringGrid1"), kListingRows, kListingColumns, 1, 1, this);
-    StringGrid1->setToolTip(QStringLiteral("Zobrazení tabulky s jednotlivými transformacemi a jejich vlastnostmi"));
-    StringGrid1->SetVisibleRows(12);
-    StringGrid1->SetCells({});
+    listingGrid = new StringGrid(QStringLiteral("StringGrid1"), kListingRows, kListingColumns, 1, 1, this);
+    listingGrid->setToolTip(QStringLiteral("Zobrazení tabulky s jednotlivými transformacemi a jejich vlastnostmi"));
+    listingGrid->SetVisibleRows(12);
+    listingGrid->SetCells({});
 
     ButtonOK = new QPushButton(QStringLiteral("&OK"), this);
     ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
@@ -60,7 +60,7 @@ TransformationListingWindow::TransformationListingWindow(TScene& scene, QWidget*
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(boxes);
-    layout->addWidget(StringGrid1, 1);
+    layout->addWidget(listingGrid, 1);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -69,10 +69,10 @@ void TransformationListingWindow::Fill()
 {
     const TTransformationListing listing = FillTransformationListing(scene_);
     for (int i = 0; i < 5; ++i) {
-        Label[i]->setText(QString::fromStdString(listing.Boxes[static_cast<std::size_t>(i)].Label));
-        Edit[i]->setText(QString::fromStdString(listing.Boxes[static_cast<std::size_t>(i)].Text));
+        valueLabels[i]->setText(QString::fromStdString(listing.Boxes[static_cast<std::size_t>(i)].Label));
+        valueEdits[i]->setText(QString::fromStdString(listing.Boxes[static_cast<std::size_t>(i)].Text));
     }
-    StringGrid1->SetCells(listing.Grid);
+    listingGrid->SetCells(listing.Grid);
 }
 
 }  // namespace tramelo

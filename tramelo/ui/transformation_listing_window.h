@@ -19,9 +19,9 @@ public:
     // Recomputes the probabilities and counts, then fills every box and cell.
     void Fill();
 
-    QLabel* Label[5];
-    QLineEdit* Edit[5];  // Edit1 .. Edit5
-    StringGrid* StringGrid1;
+    QLabel* valueLabels[5];
+    QLineEdit* valueEdits[5];  // Edit1 .. Edit5
+    StringGrid* listingGrid;
     QPushButton* ButtonOK;
     QPushButton* ButtonHelp;
 

@@ -62,7 +62,7 @@ ViewPalette::ViewPalette(MainWindow& main)
                   main.Guarded([&] { main.FitOutput(); });
               });
     setFixedWidth(168);
-    StatusBar1->setFixedWidth(168);
+    statusPanel->setFixedWidth(168);
     move(5, 85);
 }
 

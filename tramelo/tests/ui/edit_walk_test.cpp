@@ -62,7 +62,7 @@ class EditWalkTest : public QObject {
 
     void Mouse(const TMouse& m)
     {
-        QWidget* picture = form->editWindow->Image1;
+        QWidget* picture = form->editWindow->pictureView;
         const Qt::MouseButton qtButton = m.Button == TMouseButton::Left    ? Qt::LeftButton
                                          : m.Button == TMouseButton::Right ? Qt::RightButton
                                                                            : Qt::MiddleButton;
@@ -124,7 +124,7 @@ private slots:
         form->editWindow->findChild<QToolButton*>("ButtonNewObjekt")->click();
         bare->ButtonNewObjektClick();
         QCOMPARE(Caption(), QStringLiteral("Editační okno: nakreslete základní objekt, konec editace pravým tlačítkem myši"));
-        QCOMPARE(form->editWindow->Image1->cursor().shape(), Qt::CrossCursor);
+        QCOMPARE(form->editWindow->pictureView->cursor().shape(), Qt::CrossCursor);
         for (QPoint p : {QPoint(974, 718), QPoint(1074, 718), QPoint(1074, 818), QPoint(974, 818)}) {
             MoveTo(p);
             Click(p);
@@ -132,17 +132,17 @@ private slots:
         Click(QPoint(974, 818), TMouseButton::Right);
         QCOMPARE(scene.VertexCount, 4);
         QCOMPARE(scene.EntityCount, 1);
-        QCOMPARE(form->editWindow->Edit2->text().trimmed(), QStringLiteral("4"));
+        QCOMPARE(form->editWindow->vertexCountEdit->text().trimmed(), QStringLiteral("4"));
         QCOMPARE(form->editWindow->Canvas().Pixel(1024, 718), Colour{0x0000FF});  // the red main object
 
         // copy the main object 200 pixels to the right
         Entry("ButtonCopy", &TEditSession::EntityCopy);
-        QCOMPARE(form->editWindow->Image1->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(form->editWindow->pictureView->cursor().shape(), Qt::PointingHandCursor);
         TwoPoints(1, QPoint(1024, 768), QPoint(1224, 768));
         QCOMPARE(scene.EntityCount, 2);
         QCOMPARE(scene.Entities[2].TX, 200.0f);
         QCOMPARE(scene.Entities[2].TY, 0.0f);
-        QCOMPARE(form->editWindow->Edit1->text().trimmed(), QStringLiteral("2"));
+        QCOMPARE(form->editWindow->objectCountEdit->text().trimmed(), QStringLiteral("2"));
         QCOMPARE(form->editWindow->EditX->text(), QStringLiteral("  200"));
 
         Entry("ButtonScale", &TEditSession::EntityScale);
@@ -173,7 +173,7 @@ private slots:
         QCOMPARE(prompts.Shown.back().Text, std::string("Se základním objektem nelze provést tuto operaci!"));
         // the refusal ends with a full redraw, whose caption is the last
         QCOMPARE(Caption(), QStringLiteral("Editační okno - neprovádí se žádná operace"));
-        QCOMPARE(form->editWindow->Image1->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(form->editWindow->pictureView->cursor().shape(), Qt::ArrowCursor);
 
         // the window did exactly what the session does: every coefficient, every box, every pixel
         QCOMPARE(scene.EntityCount, bareScene.EntityCount);
@@ -190,7 +190,7 @@ private slots:
         QVERIFY(std::equal(shown.Pixels(), shown.Pixels() + kPictureWidth * kPictureHeight, bareCanvas->Pixels()));
 
         // and the picture on the screen is that canvas
-        const QImage image = form->editWindow->Image1->grab(QRect(964, 708, 120, 120)).toImage();
+        const QImage image = form->editWindow->pictureView->grab(QRect(964, 708, 120, 120)).toImage();
         QCOMPARE(image.pixelColor(1024 - 964, 718 - 708), QColor(255, 0, 0));
         QCOMPARE(image.pixelColor(0, 0), QColor(255, 255, 255));
     }
@@ -217,7 +217,7 @@ private slots:
         edit->ButtonRedrawClick();
         const RasterCanvas& canvas = edit->Canvas();
         const std::vector<Colour> clean(canvas.Pixels(), canvas.Pixels() + kPictureWidth * kPictureHeight);
-        QWidget* picture = edit->Image1;
+        QWidget* picture = edit->pictureView;
 
         if (clicks < 0) {
             prompts.Answers = {true};  // the old main object goes
@@ -242,7 +242,7 @@ private slots:
         QCOMPARE(edit->Session().EditState, esIdle);
         QCOMPARE(edit->Session().EditOperation, eoNone);
         QCOMPARE(Caption(), QStringLiteral("Editační okno - neprovádí se žádná operace"));
-        QCOMPARE(edit->Image1->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(edit->pictureView->cursor().shape(), Qt::ArrowCursor);
 
         QTest::mouseClick(picture, Qt::LeftButton, {}, VertexPixel(scene, 2));
         QCOMPARE(scene.EntityCount, 2);
@@ -263,10 +263,10 @@ private slots:
         form->editWindow->findChild<QToolButton*>("ButtonNewObjekt")->click();
         const std::vector<Colour> before(form->editWindow->Canvas().Pixels(),
                                          form->editWindow->Canvas().Pixels() + kPictureWidth * kPictureHeight);
-        QTest::mouseClick(form->editWindow->Image1, Qt::LeftButton, {}, QPoint(900, 700));
-        PointerMove(form->editWindow->Image1, QPoint(1100, 800));
+        QTest::mouseClick(form->editWindow->pictureView, Qt::LeftButton, {}, QPoint(900, 700));
+        PointerMove(form->editWindow->pictureView, QPoint(1100, 800));
         QCOMPARE(form->editWindow->Canvas().Pixel(1000, 750), Colour{0x000000});
-        PointerMove(form->editWindow->Image1, QPoint(900, 700));
+        PointerMove(form->editWindow->pictureView, QPoint(900, 700));
         QVERIFY(std::equal(before.begin(), before.end(), form->editWindow->Canvas().Pixels()));
     }
 };

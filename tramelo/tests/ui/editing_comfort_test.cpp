@@ -83,7 +83,7 @@ class EditingComfortTest : public QObject {
         QVERIFY2(a, name);
         a->trigger();
     }
-    void Click(QPoint p) { QTest::mouseClick(form->editWindow->Image1, Qt::LeftButton, {}, p); }
+    void Click(QPoint p) { QTest::mouseClick(form->editWindow->pictureView, Qt::LeftButton, {}, p); }
     // Move entity k by (dx, dy) with the palette's move and three clicks.
     void MoveEntity(int k, int dx, int dy)
     {
@@ -135,7 +135,7 @@ private slots:
 
         Trigger("Zpet1");
         QCOMPARE(DocumentText(scene), moved);
-        QCOMPARE(form->editWindow->Edit1->text(), QStringLiteral("   3"));
+        QCOMPARE(form->editWindow->objectCountEdit->text(), QStringLiteral("   3"));
         QCOMPARE(form->Action("Znovu1")->statusTip(), QStringLiteral("Znovu: Smazání všech objektů"));
         form->ToolButton("ButtonUndo")->click();
         QCOMPARE(DocumentText(scene), start);
@@ -350,8 +350,8 @@ private slots:
             static_cast<QDialog*>(w)->reject();
         });
         // as the window system sends it: a press, then the second press as a double click
-        QTest::mouseClick(form->editWindow->Image1, Qt::LeftButton, {}, Pixel(scene, 3, 2));
-        QTest::mouseDClick(form->editWindow->Image1, Qt::LeftButton, {}, Pixel(scene, 3, 2));
+        QTest::mouseClick(form->editWindow->pictureView, Qt::LeftButton, {}, Pixel(scene, 3, 2));
+        QTest::mouseDClick(form->editWindow->pictureView, Qt::LeftButton, {}, Pixel(scene, 3, 2));
         QTRY_COMPARE(seen, QStringList{"3"});
         Trigger("Zpet1");
         QCOMPARE(scene.Entities[2].A21, 0.0f);
@@ -379,7 +379,7 @@ private slots:
             box->setModified(true);
             QTest::keyClick(box, Qt::Key_Return);
             QCOMPARE(scene.Entities[2].UserProbability, c.stored);
-            QCOMPARE(dialog->TrackBar1->value(), c.slider);
+            QCOMPARE(dialog->userProbabilitySlider->value(), c.slider);
             if (c.error) QCOMPARE(prompts.Shown.back(), (TShownBox{"Error", c.error}));
         }
         QVERIFY(dialog->isVisible());  // Enter took the value, it did not press a button

@@ -37,11 +37,11 @@ TSeenPage Look(HelpWindow* help, QWidget* modal)
     TSeenPage seen;
     seen.Shown = help->isVisible();
     seen.Modal = modal == help;
-    seen.Text = help->Memo1->toPlainText();
-    seen.Alignment = help->Memo1->document()->firstBlock().blockFormat().alignment();
-    for (QTextBlock b = help->Memo1->document()->firstBlock(); b.isValid(); b = b.next())
+    seen.Text = help->textView->toPlainText();
+    seen.Alignment = help->textView->document()->firstBlock().blockFormat().alignment();
+    for (QTextBlock b = help->textView->document()->firstBlock(); b.isValid(); b = b.next())
         if (b.blockFormat().alignment() != seen.Alignment) seen.Alignment = {};
-    seen.Wrapped = help->Memo1->lineWrapMode() == QTextEdit::WidgetWidth;
+    seen.Wrapped = help->textView->lineWrapMode() == QTextEdit::WidgetWidth;
     seen.TransientParent = help->windowHandle() ? help->windowHandle()->transientParent() : nullptr;
     return seen;
 }
@@ -146,10 +146,10 @@ private slots:
         ProbabilityDialog* probabilities = form->probabilityDialog;
         probabilities->show();
         QVERIFY(QTest::qWaitForWindowExposed(probabilities));
-        const QRect methods(probabilities->RadioGroup1->mapTo(probabilities, QPoint(0, 0)),
-                            probabilities->RadioGroup1->size());
-        const QRect table(probabilities->StringGrid1->mapTo(probabilities, QPoint(0, 0)),
-                          probabilities->StringGrid1->size());
+        const QRect methods(probabilities->probabilityMethodGroup->mapTo(probabilities, QPoint(0, 0)),
+                            probabilities->probabilityMethodGroup->size());
+        const QRect table(probabilities->probabilityGrid->mapTo(probabilities, QPoint(0, 0)),
+                          probabilities->probabilityGrid->size());
         QVERIFY(methods.center().x() < probabilities->width() / 2);  // left
         QVERIFY(methods.top() >= table.bottom());                     // below the table
         probabilities->hide();
@@ -189,9 +189,9 @@ private slots:
         QWidget* modalAfterHelp = nullptr;
         WhenModal([&](QWidget* modal) {
             QCOMPARE(modal, about);
-            version = about->LabelVersion->text();
+            version = about->versionLabel->text();
             WhenModal([&](QWidget* helpModal) { author = Look(form->helpWindow, helpModal); });
-            about->BitBtnHelp->click();
+            about->helpButton->click();
             modalAfterHelp = QApplication::activeModalWidget();
         });
         about->exec();

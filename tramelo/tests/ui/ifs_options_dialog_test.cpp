@@ -44,39 +44,39 @@ private slots:
         form->RunViewCommand(ViewCommand::ZoomIn);
         OpenAndClose();
         IfsOptionsDialog* d = form->ifsOptionsDialog;
-        QCOMPARE(d->TrackBar[2]->value(), 50);
-        QCOMPARE(d->Edit[2]->text(), QStringLiteral("    10"));
-        QCOMPARE(d->TrackBar[4]->value(), 23);
-        QCOMPARE(d->Edit[4]->text(), QStringLiteral("  2.0000"));
+        QCOMPARE(d->optionSliders[2]->value(), 50);
+        QCOMPARE(d->optionEdits[2]->text(), QStringLiteral("    10"));
+        QCOMPARE(d->optionSliders[4]->value(), 23);
+        QCOMPARE(d->optionEdits[4]->text(), QStringLiteral("  2.0000"));
         QCOMPARE(scene.OutputPanX, 10.0f);
         QCOMPARE(scene.OutputZoom, 2.0f);
 
-        d->TrackBar[2]->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        d->optionSliders[2]->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         QCOMPARE(scene.OutputPanX, 20.0f);
         scene.OutputPanX = 10;
         d->Fill();
-        d->TrackBar[2]->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        d->optionSliders[2]->triggerAction(QAbstractSlider::SliderSingleStepSub);
         QCOMPARE(scene.OutputPanX, -20.0f);
-        QCOMPARE(d->Edit[2]->text(), QStringLiteral("   -20"));
+        QCOMPARE(d->optionEdits[2]->text(), QStringLiteral("   -20"));
     }
 
     void iterationSliderAndResetReachTheOutputWindow()
     {
         IfsOptionsDialog* d = form->ifsOptionsDialog;
         d->Fill();
-        QCOMPARE(d->TrackBar[0]->value(), 5);
-        QCOMPARE(d->TrackBar[1]->value(), 1);
-        d->TrackBar[0]->setValue(100);
+        QCOMPARE(d->optionSliders[0]->value(), 5);
+        QCOMPARE(d->optionSliders[1]->value(), 1);
+        d->optionSliders[0]->setValue(100);
         QCOMPARE(scene.Settings.MaxIterations, 10000);
-        QCOMPARE(form->outputWindow->Button1->text(), QStringLiteral("10000"));
-        d->TrackBar[0]->setValue(37);
-        d->Reset[0]->click();
+        QCOMPARE(form->outputWindow->iterationCountButton->text(), QStringLiteral("10000"));
+        d->optionSliders[0]->setValue(37);
+        d->resetButtons[0]->click();
         QCOMPARE(scene.Settings.MaxIterations, 500);
-        QCOMPARE(d->TrackBar[0]->value(), 5);
-        QCOMPARE(form->outputWindow->Button1->text(), QStringLiteral("500"));
-        d->TrackBar[4]->setValue(0);
+        QCOMPARE(d->optionSliders[0]->value(), 5);
+        QCOMPARE(form->outputWindow->iterationCountButton->text(), QStringLiteral("500"));
+        d->optionSliders[4]->setValue(0);
         QCOMPARE(scene.OutputZoom, 0.01f);
-        QCOMPARE(d->Edit[4]->text(), QStringLiteral("  0.0100"));
+        QCOMPARE(d->optionEdits[4]->text(), QStringLiteral("  0.0100"));
     }
 };
 

@@ -50,18 +50,18 @@ private slots:
         BasePolygonDialog* w = form->basePolygonDialog;
         WhileShown("MaticeVrcholu1", [w](QWidget* shown) {
             QCOMPARE(shown, static_cast<QWidget*>(w));
-            QCOMPARE(w->StringGrid1->item(0, 0)->text(), QStringLiteral("Pořadí"));
-            QCOMPARE(w->StringGrid1->item(4, 2)->text(), QStringLiteral("      50"));
-            QCOMPARE(w->Edit[0]->text(), QStringLiteral("    4"));
-            QCOMPARE(w->Edit[1]->text(), QStringLiteral("  0.0000"));
-            QCOMPARE(w->Edit[3]->text(), QStringLiteral("     -50"));
+            QCOMPARE(w->listingGrid->item(0, 0)->text(), QStringLiteral("Pořadí"));
+            QCOMPARE(w->listingGrid->item(4, 2)->text(), QStringLiteral("      50"));
+            QCOMPARE(w->valueEdits[0]->text(), QStringLiteral("    4"));
+            QCOMPARE(w->valueEdits[1]->text(), QStringLiteral("  0.0000"));
+            QCOMPARE(w->valueEdits[3]->text(), QStringLiteral("     -50"));
         });
         scene.VertexCount = 2;
         WhileShown("MaticeVrcholu1", [w](QWidget*) {
-            QCOMPARE(w->StringGrid1->item(2, 1)->text(), QStringLiteral("      50"));
-            QCOMPARE(w->StringGrid1->item(3, 0)->text(), QString());
-            QCOMPARE(w->StringGrid1->item(4, 2)->text(), QString());
-            QCOMPARE(w->Edit[0]->text(), QStringLiteral("    2"));
+            QCOMPARE(w->listingGrid->item(2, 1)->text(), QStringLiteral("      50"));
+            QCOMPARE(w->listingGrid->item(3, 0)->text(), QString());
+            QCOMPARE(w->listingGrid->item(4, 2)->text(), QString());
+            QCOMPARE(w->valueEdits[0]->text(), QStringLiteral("    2"));
         });
     }
 
@@ -142,16 +142,16 @@ private slots:
     void informationListingInAFixedPitchFont()
     {
         HelpWindow* help = form->helpWindow;
-        const QFont usual = help->Memo1->font();
+        const QFont usual = help->textView->font();
         WhileShown("Informace1", [help](QWidget* shown) {
             QCOMPARE(shown, static_cast<QWidget*>(help));
-            QVERIFY(QFontInfo(help->Memo1->font()).fixedPitch());
-            QCOMPARE(help->Memo1->lineWrapMode(), QTextEdit::NoWrap);
-            const QString text = help->Memo1->toPlainText();
+            QVERIFY(QFontInfo(help->textView->font()).fixedPitch());
+            QCOMPARE(help->textView->lineWrapMode(), QTextEdit::NoWrap);
+            const QString text = help->textView->toPlainText();
             QVERIFY(text.contains(QStringLiteral("Akt. pocet transformaci:   0")));
             QVERIFY(text.endsWith(QStringLiteral("Pocet startovnich iteraci: 10")));
         });
-        QCOMPARE(help->Memo1->font(), usual);
+        QCOMPARE(help->textView->font(), usual);
     }
 };
 

@@ -55,7 +55,7 @@ class MainCommandsTest : public QObject {
     std::unique_ptr<MainWindow> form;
     QList<QUrl> opened;
 
-    QString Counters() const { return form->editWindow->Edit1->text() + "|" + form->editWindow->Edit2->text(); }
+    QString Counters() const { return form->editWindow->objectCountEdit->text() + "|" + form->editWindow->vertexCountEdit->text(); }
 
     // A square with `maps` copies scaled by `factor`.
     void Square(int maps, float factor)
@@ -98,17 +98,17 @@ private slots:
             if (++rounds == 1) {
                 // the first time the person closes the dialog without changing anything
                 WhenModal(QStringLiteral("ProbabilityDialog"), probabilities);
-                form->probabilityDialog->BitBtn4->click();
+                form->probabilityDialog->closeButton->click();
                 return;
             }
             // the person enters 0.4 for slot 2, then switches to the entered probabilities
-            form->probabilityDialog->TrackBar1->setValue(40);
-            form->probabilityDialog->RadioGroup1->Item(5)->click();
+            form->probabilityDialog->userProbabilitySlider->setValue(40);
+            form->probabilityDialog->probabilityMethodGroup->Item(5)->click();
             WhenModal(QStringLiteral("ExportDialog"), [&](QWidget*) {
                 form->exportDialog->TypSouboru->Item(8)->click();
-                form->exportDialog->BitBtn1->click();
+                form->exportDialog->okButton->click();
             });
-            form->probabilityDialog->BitBtn1->click();
+            form->probabilityDialog->okButton->click();
         };
         WhenModal(QStringLiteral("ProbabilityDialog"), probabilities);
         form->ToolButton(QStringLiteral("ButtonExport"))->click();
@@ -129,14 +129,14 @@ private slots:
         Square(2, 0.5f);
         const QString path = dir.filePath("menu");
         prompts.Files = {path.toStdString()};
-        WhenModal(QStringLiteral("ProbabilityDialog"), [&](QWidget*) { form->probabilityDialog->BitBtn1->click(); });
+        WhenModal(QStringLiteral("ProbabilityDialog"), [&](QWidget*) { form->probabilityDialog->okButton->click(); });
         WhenModal(QStringLiteral("ExportDialog"), [&](QWidget*) {
             WhenModal(QStringLiteral("FractIntNameDialog"), [&](QWidget*) {
-                form->fractIntNameDialog->Edit1->setText(QStringLiteral("ctverec"));
-                form->fractIntNameDialog->BitBtn1->click();
+                form->fractIntNameDialog->nameEdit->setText(QStringLiteral("ctverec"));
+                form->fractIntNameDialog->okButton->click();
             });
             form->exportDialog->TypSouboru->Item(0)->click();
-            form->exportDialog->BitBtn1->click();
+            form->exportDialog->okButton->click();
         });
         form->Action(QStringLiteral("Export1"))->trigger();
         const QByteArray text = Contents(path + ".ifs");
@@ -205,12 +205,12 @@ private slots:
         prompts.Answers = {true};
         prompts.Files = {std::string(TEST_DATA_DIR "/fractint")};  // the extension comes by itself
         WhenModal(QStringLiteral("ImportDialog"), [&](QWidget*) {
-            const auto found = form->importDialog->ListBox1->findItems(QStringLiteral("fern"), Qt::MatchExactly);
+            const auto found = form->importDialog->nameList->findItems(QStringLiteral("fern"), Qt::MatchExactly);
             QCOMPARE(found.size(), 1);
             found.front()->setSelected(true);
-            form->importDialog->ListBox1->setCurrentItem(found.front());
-            form->importDialog->RadioGroup1->Item(1)->click();
-            form->importDialog->BitBtn1->click();
+            form->importDialog->nameList->setCurrentItem(found.front());
+            form->importDialog->shapeGroup->Item(1)->click();
+            form->importDialog->okButton->click();
         });
         form->ToolButton(QStringLiteral("ButtonImport"))->click();
         QCOMPARE(scene.EntityCount, 5);
@@ -230,7 +230,7 @@ private slots:
         QString whileChoosing;
         WhenModal(QStringLiteral("ImportDialog"), [&](QWidget*) {
             whileChoosing = Counters();
-            form->importDialog->BitBtn2->click();  // "&Cancel"
+            form->importDialog->cancelButton->click();  // "&Cancel"
         });
         form->Action(QStringLiteral("Import1"))->trigger();
         QCOMPARE(whileChoosing, QStringLiteral("   0|   0"));
@@ -250,7 +250,7 @@ private slots:
     void newOpenAndImportShowTheOriginInTheMiddle()
     {
         QFETCH(QString, command);
-        QScrollArea* areas[] = {form->editWindow->ScrollBox1, form->outputWindow->ScrollBox};
+        QScrollArea* areas[] = {form->editWindow->scrollArea, form->outputWindow->scrollArea};
         auto middle = [](QScrollArea* a) {
             return QPoint(a->horizontalScrollBar()->value() + a->viewport()->width() / 2,
                           a->verticalScrollBar()->value() + a->viewport()->height() / 2);
@@ -266,10 +266,10 @@ private slots:
         if (command == QStringLiteral("Import1")) {
             prompts.Files = {std::string(TEST_DATA_DIR "/fractint.ifs")};
             WhenModal(QStringLiteral("ImportDialog"), [&](QWidget*) {
-                auto* list = form->importDialog->ListBox1;
+                auto* list = form->importDialog->nameList;
                 list->setCurrentRow(0);
                 list->item(0)->setSelected(true);
-                form->importDialog->BitBtn1->click();
+                form->importDialog->okButton->click();
             });
         }
         form->Action(command)->trigger();

@@ -295,7 +295,7 @@ class MainMenuTest : public QObject {
         if (!modal || !modal->isVisible()) return;
         QString entry = "Modal: " + modal->objectName();
         if (auto* help = qobject_cast<HelpWindow*>(modal)) {
-            entry = "Help: " + help->Memo1->toPlainText().section(QLatin1Char('\n'), 1, 1);
+            entry = "Help: " + help->textView->toPlainText().section(QLatin1Char('\n'), 1, 1);
         } else if (auto* tr1 = qobject_cast<OutputTransformationDialog*>(modal)) {
             entry += QStringLiteral(" %1 %2")
                          .arg(tr1->TypTransformaci->ItemIndex())

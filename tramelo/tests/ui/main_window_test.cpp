@@ -222,8 +222,8 @@ private slots:
             {"Error", noObject},
         };
         QCOMPARE(prompts.Shown, expected);
-        QCOMPARE(form->editWindow->Edit1->text(), QStringLiteral("   0"));
-        QCOMPARE(form->editWindow->Edit2->text(), QStringLiteral("   0"));
+        QCOMPARE(form->editWindow->objectCountEdit->text(), QStringLiteral("   0"));
+        QCOMPARE(form->editWindow->vertexCountEdit->text(), QStringLiteral("   0"));
 
         // only the main object: move and delete refuse from palette and menu alike, copy starts
         scene.EntityCount = 1;
@@ -282,7 +282,7 @@ private slots:
         QCOMPARE(rotate->statusTip(), QStringLiteral("Klávesa <ctrl>+<R>"));
         QStatusTipEvent tip(rotate->statusTip());
         QCoreApplication::sendEvent(rotate, &tip);
-        QCOMPARE(palette->StatusBar1->currentMessage(), QStringLiteral("Klávesa <ctrl>+<R>"));
+        QCOMPARE(palette->statusPanel->currentMessage(), QStringLiteral("Klávesa <ctrl>+<R>"));
         auto* pan = form->viewPalette->findChild<QToolButton*>("ButtonVlevoNahoru");
         QCOMPARE(pan->geometry(), QRect(8, 8, 25, 25));
         QCOMPARE(pan->cursor().shape(), Qt::SizeFDiagCursor);

@@ -67,10 +67,10 @@ private slots:
     void startsWithoutAutomaticRedraw()
     {
         OutputWindow* out = form->outputWindow;
-        QCOMPARE(out->RadioGroup1->ItemIndex(), 1);
-        QCOMPARE(out->RadioGroup1->Item(1)->text(), QStringLiteral("&NE"));
-        QCOMPARE(out->Button1->text(), QStringLiteral("500"));
-        QCOMPARE(out->Button2->text(), QStringLiteral("10"));
+        QCOMPARE(out->redrawGroup->ItemIndex(), 1);
+        QCOMPARE(out->redrawGroup->Item(1)->text(), QStringLiteral("&NE"));
+        QCOMPARE(out->iterationCountButton->text(), QStringLiteral("500"));
+        QCOMPARE(out->startIterationCountButton->text(), QStringLiteral("10"));
         QCOMPARE(InkedPixels(out->Canvas()), std::size_t(0));
     }
 
@@ -86,7 +86,7 @@ private slots:
         QVERIFY(InkedPixels(out->Canvas()) > 100);
 
         out->Canvas().Fill(kWhite);
-        out->RadioGroup1->Item(0)->click();  // "&ANO"
+        out->redrawGroup->Item(0)->click();  // "&ANO"
         form->Action("Zvetsit1")->trigger();
         QVERIFY(InkedPixels(out->Canvas()) > 100);
         QVERIFY(prompts.Shown.empty());
@@ -95,7 +95,7 @@ private slots:
     void spaceDrawsWhateverTheSettingThePaletteOnlyAsks()
     {
         OutputWindow* out = form->outputWindow;
-        QCOMPARE(out->RadioGroup1->ItemIndex(), 1);  // "&NE", the start value
+        QCOMPARE(out->redrawGroup->ItemIndex(), 1);  // "&NE", the start value
         form->viewPalette->findChild<QToolButton*>("ButtonRedraw")->click();
         QCOMPARE(InkedPixels(out->Canvas()), std::size_t(0));
 
@@ -111,13 +111,13 @@ private slots:
 
     void iterationButtonsOpenTheOptions()
     {
-        WithModal([&] { form->outputWindow->Button2->click(); },
+        WithModal([&] { form->outputWindow->startIterationCountButton->click(); },
                   [](QWidget* dialog) {
                       QCOMPARE(dialog->objectName(), QStringLiteral("IfsOptionsDialog"));
                       dialog->findChild<QSlider*>("TrackBar2")->setValue(100);
                   });
         QCOMPARE(scene.Settings.StartIterations, 1000);
-        QCOMPARE(form->outputWindow->Button2->text(), QStringLiteral("1000"));
+        QCOMPARE(form->outputWindow->startIterationCountButton->text(), QStringLiteral("1000"));
     }
 
     void floatFaultEndsTheDrawingInTheDefaultBox()
@@ -129,8 +129,8 @@ private slots:
         scene.Entities[2].A11 = scene.Entities[2].A22 = 0;
         scene.Entities[2].TX = scene.Entities[2].TY = 1e-35f;
         OutputTransformationDialog* tr = form->outputTransformationDialog;
-        tr->TrackBar[0]->setValue(200);  // Xr = 1000
-        tr->TrackBar[2]->setValue(200);  // K1 = 5
+        tr->parameterSliders[0]->setValue(200);  // Xr = 1000
+        tr->parameterSliders[2]->setValue(200);  // K1 = 5
         WithModal([&] { form->Action("InverzniCernaDira1")->trigger(); }, [](QWidget*) {});
         QCOMPARE(tr->TypTransformaci->ItemIndex(), 10);
         QCOMPARE(tr->PovolitTransformace->ItemIndex(), 0);
@@ -146,13 +146,13 @@ private slots:
     void gridStepDialogRules()
     {
         StepDialog* d = form->stepDialog;
-        QSpinBox* spin = d->SpinEdit1;
+        QSpinBox* spin = d->stepSpinBox;
         QCOMPARE(spin->value(), 10);  // not the scene's 16
         spin->setValue(12);
-        d->Button1->click();
+        d->minusTenButton->click();
         QCOMPARE(spin->value(), 3);
         spin->setValue(45);
-        d->Button2->click();
+        d->plusTenButton->click();
         QCOMPARE(spin->value(), 50);
         // however the dialog is closed, the grid takes its value
         WithModal([&] { form->editWindow->ButtonKrokClick(); },
@@ -191,7 +191,7 @@ private slots:
                   });
         QCOMPARE(scene.Settings.GridStep, step);
         // and the box shows the step the grid took at its next opening
-        QCOMPARE(form->stepDialog->SpinEdit1->value(), step);
+        QCOMPARE(form->stepDialog->stepSpinBox->value(), step);
     }
 };
 

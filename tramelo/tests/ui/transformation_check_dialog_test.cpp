@@ -34,7 +34,7 @@ class TransformationCheckDialogTest : public QObject {
     {
         QStringList cells;
         for (int c = 0; c < kCheckColumns; ++c) {
-            const QTableWidgetItem* item = check->StringGrid1->item(r, c);
+            const QTableWidgetItem* item = check->checkGrid->item(r, c);
             cells << (item ? item->text() : QString());
         }
         return cells;
@@ -67,8 +67,8 @@ private slots:
     {
         check->Fill();
         QCOMPARE(check->windowTitle(), QStringLiteral("Kontrola množiny transformací"));
-        QCOMPARE(check->StringGrid1->rowCount(), 100);
-        QCOMPARE(check->StringGrid1->columnCount(), 11);
+        QCOMPARE(check->checkGrid->rowCount(), 100);
+        QCOMPARE(check->checkGrid->columnCount(), 11);
         QCOMPARE(Row(0), (QStringList{"Pořadí", "Matice", "A", "", "", "Matice", "B", "Typ", "Plocha", "Pravd.",
                                       "Pravd."}));
         QCOMPARE(Row(1), (QStringList{"transf.", "a11", "a12", "a21", "a22", "tx", "ty", "transf.", "objektu",
@@ -91,23 +91,23 @@ private slots:
         for (const auto& [index, text] : boxes) QCOMPARE(check->BoxText(index), QString::fromUtf8(text));
         QCOMPARE(check->Box(cbMinContractionSlot)->objectName(), QStringLiteral("Edit9"));
         QCOMPARE(check->Box(cbMaxContractionValue)->objectName(), QStringLiteral("Edit11"));
-        QCOMPARE(check->Memo1->toPlainText(),
+        QCOMPARE(check->reportText->toPlainText(),
                  QStringLiteral("Množina zadaných transformací tvoří IFS a pomocí nich lze vytvořit fraktál "
                                 "(množina má atraktor)."));
-        QCOMPARE(check->RadioGroup1->ItemIndex(), 0);
-        QCOMPARE(check->RadioGroup1->Count(), 6);
+        QCOMPARE(check->probabilityMethodGroup->ItemIndex(), 0);
+        QCOMPARE(check->probabilityMethodGroup->Count(), 6);
         // no column cuts its widest text off
-        const QFontMetrics metrics(check->StringGrid1->font());
+        const QFontMetrics metrics(check->checkGrid->font());
         for (int c = 0; c < kCheckColumns; ++c)
-            QVERIFY2(check->StringGrid1->columnWidth(c) > metrics.horizontalAdvance(Row(0)[c] + Row(2)[c]) / 2,
+            QVERIFY2(check->checkGrid->columnWidth(c) > metrics.horizontalAdvance(Row(0)[c] + Row(2)[c]) / 2,
                      qPrintable(QString::number(c)));
-        QVERIFY(check->StringGrid1->columnWidth(8) > metrics.horizontalAdvance(QStringLiteral("10000.0000")));
+        QVERIFY(check->checkGrid->columnWidth(8) > metrics.horizontalAdvance(QStringLiteral("10000.0000")));
     }
 
     void methodClickRefillsOnlyTheProbabilities()
     {
         check->Fill();
-        check->RadioGroup1->Item(5)->click();  // uniform
+        check->probabilityMethodGroup->Item(5)->click();  // uniform
         QCOMPARE(int(scene.Settings.ProbabilityMethod), int(pmUniform));
         QCOMPARE(Row(3)[kCheckRawColumn], QStringLiteral("  0.5000"));
         QCOMPARE(Row(4)[kCheckNormalisedColumn], QStringLiteral("  0.5000"));
@@ -119,10 +119,10 @@ private slots:
     {
         scene.Settings.ProbabilityMethod = pmBoundingBox;
         check->Fill();
-        QCOMPARE(check->RadioGroup1->ItemIndex(), 2);
+        QCOMPARE(check->probabilityMethodGroup->ItemIndex(), 2);
         scene.Settings.ProbabilityMethod = pmUser;
         check->Fill();
-        QCOMPARE(check->RadioGroup1->ItemIndex(), 2);
+        QCOMPARE(check->probabilityMethodGroup->ItemIndex(), 2);
         QCOMPARE(int(scene.Settings.ProbabilityMethod), int(pmUser));
         QCOMPARE(Row(3)[kCheckRawColumn], QStringLiteral("  0.2000"));
         QCOMPARE(Row(4)[kCheckNormalisedColumn], QStringLiteral("  0.7500"));
@@ -169,9 +169,9 @@ private slots:
             QCOMPARE(modal, check);
             WhenModal([&](QWidget* helpModal) {
                 helpOnTop = helpModal == form->helpWindow;
-                text = form->helpWindow->Memo1->toPlainText();
+                text = form->helpWindow->textView->toPlainText();
             });
-            check->BitBtn2->click();
+            check->helpButton->click();
         });
         check->Execute();
         QVERIFY(helpOnTop);
