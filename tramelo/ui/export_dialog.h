@@ -33,9 +33,9 @@ public:
     QSlider* VsechIteraci;
     QLineEdit* EditIteraci;
     QCheckBox* optionChecks[6];  // CheckBox1 .. CheckBox6
-    QPushButton* okButton;    // OK
-    QPushButton* cancelButton;    // cancel
-    QPushButton* helpButton;    // help
+    QPushButton* okButton;
+    QPushButton* cancelButton;
+    QPushButton* helpButton;
 
 signals:
     void HelpRequested(const QString& title);

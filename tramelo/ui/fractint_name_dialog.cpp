@@ -47,7 +47,7 @@ FractIntNameDialog::FractIntNameDialog(QWidget* parent) : QDialog(parent)
     connect(nameList, &QListWidget::itemSelectionChanged, this, [this] {
         if (const QListWidgetItem* item = nameList->currentItem(); item && item->isSelected()) nameEdit->setText(item->text());
     });
-    connect(nameEdit, &QLineEdit::textChanged, this, &FractIntNameDialog::Edit1Change);
+    connect(nameEdit, &QLineEdit::textChanged, this, &FractIntNameDialog::NameEditChange);
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {okButton, cancelButton, helpButton}) buttons->addWidget(b);
@@ -72,7 +72,7 @@ std::optional<std::string> FractIntNameDialog::ChooseName(const std::vector<std:
     return nameEdit->text().toStdString();
 }
 
-void FractIntNameDialog::Edit1Change()
+void FractIntNameDialog::NameEditChange()
 {
     // A name that reads back as no name (empty, or starting with a digit, a
     // sign or a brace) would leave an entry no one can find or replace again.

@@ -25,15 +25,15 @@ public:
     QLabel* promptLabel;
     QListWidget* nameList;
     QLineEdit* nameEdit;
-    QPushButton* okButton;  // OK
-    QPushButton* cancelButton;  // cancel
-    QPushButton* helpButton;  // help
+    QPushButton* okButton;
+    QPushButton* cancelButton;
+    QPushButton* helpButton;
 
 signals:
     void HelpRequested(const QString& title);
 
 private:
-    void Edit1Change();
+    void NameEditChange();
 };
 
 }  // namespace tramelo

@@ -32,9 +32,9 @@ public:
     QListWidget* nameList;
     RadioGroup* shapeGroup;  // shape of the main object
     RadioGroup* userProbabilityGroup;  // entered probabilities: yes / no
-    QPushButton* okButton;      // OK
-    QPushButton* cancelButton;      // cancel
-    QPushButton* helpButton;      // help
+    QPushButton* okButton;
+    QPushButton* cancelButton;
+    QPushButton* helpButton;
 
 signals:
     void HelpRequested(const QString& title);

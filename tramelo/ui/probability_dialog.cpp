@@ -69,7 +69,7 @@ ProbabilityDialog::ProbabilityDialog(TScene& scene, TPrompts& prompts, QWidget* 
     for (const char* caption : kProbabilityMethodCaptions) methods << QString::fromUtf8(caption);
     probabilityMethodGroup = new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("Výpočet pravděpodobnosti dle:"),
                                   methods, 1, 0, this);
-    connect(probabilityMethodGroup, &RadioGroup::Changed, this, &ProbabilityDialog::RadioGroup1Click);
+    connect(probabilityMethodGroup, &RadioGroup::Changed, this, &ProbabilityDialog::ProbabilityMethodGroupClick);
 
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     auto box = [&](const char* name) {
@@ -191,7 +191,7 @@ void ProbabilityDialog::ShowSlot()
     probabilityGrid->setCurrentCell(slot_, 1);
 }
 
-void ProbabilityDialog::RadioGroup1Click(int method)
+void ProbabilityDialog::ProbabilityMethodGroupClick(int method)
 {
     GuardedCall(prompts_, [&] {
         scene_.Settings.ProbabilityMethod = static_cast<std::uint8_t>(method);

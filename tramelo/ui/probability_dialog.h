@@ -33,13 +33,13 @@ public:
     // The entered probability typed beside the slider (0 to 1, comma or point).
     QLineEdit* UserProbabilityEdit;
     QLabel* colourSample;
-    QPushButton* previousEntityButton;  // previous
-    QPushButton* nextEntityButton;  // next
-    QPushButton* colourButton;  // colour
-    QPushButton* recomputeButton;  // recompute
-    QPushButton* okButton;  // OK
-    QPushButton* closeButton;  // close
-    QPushButton* helpButton;  // help
+    QPushButton* previousEntityButton;
+    QPushButton* nextEntityButton;
+    QPushButton* colourButton;
+    QPushButton* recomputeButton;
+    QPushButton* okButton;
+    QPushButton* closeButton;
+    QPushButton* helpButton;
 
 signals:
     void HelpRequested(const QString& title);
@@ -48,7 +48,7 @@ private:
     void FillRows();
     void ShowSlot();
     void SelectSlot(int s);
-    void RadioGroup1Click(int method);
+    void ProbabilityMethodGroupClick(int method);
     void UserProbabilitySliderChange(int position);
     void RecomputeButtonClick();
     void ColourButtonClick();

@@ -22,8 +22,8 @@ public:
     QLabel* promptLabel;
     QLabel* promptTailLabel;
     QSpinBox* stepSpinBox;
-    QPushButton* minusTenButton;  // -10
-    QPushButton* plusTenButton;  // +10
+    QPushButton* minusTenButton;
+    QPushButton* plusTenButton;
     QPushButton* okButton;
     QPushButton* helpButton;
 };

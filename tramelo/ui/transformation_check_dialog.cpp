@@ -128,7 +128,7 @@ TransformationCheckDialog::TransformationCheckDialog(MainWindow& main) : QDialog
     probabilityMethodGroup = new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("Pravděpodobnost vypočítat dle:"),
                                   items, 2, CheckItemOfMethod(main_.Scene.Settings.ProbabilityMethod), this);
     probabilityMethodGroup->setToolTip(QStringLiteral("Výběr způsobu výpočtu pravděpodobnosti jednotlivých transformací"));
-    connect(probabilityMethodGroup, &RadioGroup::Changed, this, &TransformationCheckDialog::RadioGroup1Click);
+    connect(probabilityMethodGroup, &RadioGroup::Changed, this, &TransformationCheckDialog::ProbabilityMethodGroupClick);
     side->addWidget(probabilityMethodGroup, row++, 0, 1, 3);
     side->setRowStretch(row++, 1);
 
@@ -184,7 +184,7 @@ void TransformationCheckDialog::Fill()
     checkGrid->setCurrentCell(-1, -1);
 }
 
-void TransformationCheckDialog::RadioGroup1Click(int item)
+void TransformationCheckDialog::ProbabilityMethodGroupClick(int item)
 {
     if (filling_ || grid_.empty()) return;
     main_.Scene.Settings.ProbabilityMethod = static_cast<std::uint8_t>(MethodOfCheckItem(item));

@@ -28,7 +28,7 @@ public:
     // Every opening fills first, whoever opens the dialog.
     int exec() override;
     // The method of the item, then the two probability columns again.
-    void RadioGroup1Click(int item);
+    void ProbabilityMethodGroupClick(int item);
 
     // The control of a box: reportText for the note, else its edit box.
     QWidget* Box(TCheckBoxIndex index) const;
