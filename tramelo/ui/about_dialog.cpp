@@ -17,22 +17,22 @@ AboutDialog::AboutDialog(MainWindow& main) : QDialog(&main)
     setWindowTitle(QStringLiteral("O programu"));
 
     nameLabel = new QLabel(QStringLiteral("Tramelo"), this);
-    nameLabel->setObjectName(QStringLiteral("LabelName"));
+    nameLabel->setObjectName(QStringLiteral("nameLabel"));
     QFont big = nameLabel->font();
     big.setPointSizeF(big.pointSizeF() * 2);
     big.setBold(true);
     nameLabel->setFont(big);
     auto* subject = new QLabel(QStringLiteral("Editor fraktálů systémů iterovaných funkcí (IFS)"), this);
     versionLabel = new QLabel(QStringLiteral("verze 2.0"), this);
-    versionLabel->setObjectName(QStringLiteral("LabelVersion"));
+    versionLabel->setObjectName(QStringLiteral("versionLabel"));
     for (QLabel* l : {nameLabel, subject, versionLabel}) l->setAlignment(Qt::AlignCenter);
 
     okButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("&OK"), this);
-    okButton->setObjectName(QStringLiteral("BitBtnOK"));
+    okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setToolTip(QStringLiteral("Uzavření tohoto okna"));
     okButton->setDefault(true);
     helpButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("&Pomoc"), this);
-    helpButton->setObjectName(QStringLiteral("BitBtnHelp"));
+    helpButton->setObjectName(QStringLiteral("helpButton"));
     helpButton->setToolTip(QStringLiteral("Informace o programu a jeho vzniku"));
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(helpButton, &QPushButton::clicked, this, [&main] { main.helpWindow->ShowPage(THelpPage::Author); });

@@ -27,7 +27,7 @@ BasePolygonDialog::BasePolygonDialog(MainWindow& main) : QDialog(&main, Qt::Tool
     setWindowTitle(QStringLiteral("Seznam vrcholů základního objektu"));
 
     listingGrid = new QTableWidget(kVertexListingRows, 3, this);
-    listingGrid->setObjectName(QStringLiteral("StringGrid1"));
+    listingGrid->setObjectName(QStringLiteral("listingGrid"));
     listingGrid->setToolTip(QStringLiteral("Tabulka se seznamem vrcholů základního objektu"));
     listingGrid->setCursor(Qt::PointingHandCursor);
     listingGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -44,11 +44,11 @@ BasePolygonDialog::BasePolygonDialog(MainWindow& main) : QDialog(&main, Qt::Tool
     new FixedCells(listingGrid, 1, 1);
 
     okButton = new QPushButton(QStringLiteral("&OK"), this);
-    okButton->setObjectName(QStringLiteral("BitBtn1"));
+    okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setToolTip(QStringLiteral("Uzavření formuláře"));
     okButton->setCursor(Qt::PointingHandCursor);
     helpButton = new QPushButton(QStringLiteral("&Pomoc"), this);
-    helpButton->setObjectName(QStringLiteral("BitBtn2"));
+    helpButton->setObjectName(QStringLiteral("helpButton"));
     helpButton->setToolTip(QStringLiteral("Doplňující informace o tomto formuláři"));
     helpButton->setCursor(Qt::WhatsThisCursor);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -79,7 +79,7 @@ BasePolygonDialog::BasePolygonDialog(MainWindow& main) : QDialog(&main, Qt::Tool
     for (int i = 0; i < 7; ++i) {
         if (boxes[i].heading) side->addWidget(new QLabel(QString::fromUtf8(boxes[i].heading), this), row++, 0, 1, 2);
         valueEdits[i] = new QLineEdit(this);
-        valueEdits[i]->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
+        valueEdits[i]->setObjectName(QStringLiteral("valueEdit%1").arg(i));
         valueEdits[i]->setReadOnly(true);
         valueEdits[i]->setFont(fixed);
         valueEdits[i]->setMinimumWidth(90);

@@ -19,7 +19,7 @@ public:
     void Fill();
 
     QTableWidget* listingGrid;
-    QLineEdit* valueEdits[7];  // Edit1..Edit7
+    QLineEdit* valueEdits[7];  // vertex count, centre X and Y, minima X and Y, maxima X and Y
     QPushButton* okButton;
     QPushButton* helpButton;
 

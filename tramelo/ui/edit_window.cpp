@@ -39,7 +39,7 @@ EditWindow::EditWindow(MainWindow& main)
     canvas_.SetTextHook(&textHook_);
 
     auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setObjectName(QStringLiteral("buttonPanel"));
     panel->setFixedHeight(44);
     const struct {
         const char* name;
@@ -91,8 +91,8 @@ EditWindow::EditWindow(MainWindow& main)
         const char* hint;
         int width;
     } boxes[] = {
-        {"Počet objektů:", "Edit1", "Zobrazení počtu objektů", 65},
-        {"Počet vrcholů:", "Edit2", "Zobrazení počtu vrcholů hlavního objektu", 65},
+        {"Počet objektů:", "objectCountEdit", "Zobrazení počtu objektů", 65},
+        {"Počet vrcholů:", "vertexCountEdit", "Zobrazení počtu vrcholů hlavního objektu", 65},
         {"X:", "EditX", "Zobrazení X-ové souřadnice", 65},
         {"Y:", "EditY", "Zobrazení Y-ové souřadnice", 65},
     };
@@ -122,9 +122,9 @@ EditWindow::EditWindow(MainWindow& main)
     panel->setMinimumWidth(296 + counters->width() + 8);
 
     scrollArea = new QScrollArea(this);
-    scrollArea->setObjectName(QStringLiteral("ScrollBox1"));
+    scrollArea->setObjectName(QStringLiteral("scrollArea"));
     pictureView = new PictureView(canvas_, scrollArea);
-    pictureView->setObjectName(QStringLiteral("Image1"));
+    pictureView->setObjectName(QStringLiteral("pictureView"));
     scrollArea->setWidget(pictureView);
     pictureView->CentreOn({kOriginX, kOriginY});  // a new scene is drawn around the origin
     connect(pictureView, &PictureView::MouseDown, this, &EditWindow::Image1MouseDown);

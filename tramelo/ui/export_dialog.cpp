@@ -77,18 +77,18 @@ ExportDialog::ExportDialog(QWidget* parent) : QDialog(parent)
                                "Translační matici B",           "Barvu transformací",   "Pravděpodobnost transformací"};
     for (int i = 0; i < 6; ++i) {
         optionChecks[i] = new QCheckBox(QString::fromUtf8(captions[i]), this);
-        optionChecks[i]->setObjectName(QStringLiteral("CheckBox%1").arg(i + 1));
+        optionChecks[i]->setObjectName(QStringLiteral("optionCheck%1").arg(i));
         optionChecks[i]->setChecked(true);
         connect(optionChecks[i], &QCheckBox::toggled, this, i < 2 ? &ExportDialog::CheckBox1Click : &ExportDialog::CheckBox3Click);
     }
 
     okButton = new QPushButton(QStringLiteral("&OK"), this);
-    okButton->setObjectName(QStringLiteral("BitBtn1"));
+    okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setDefault(true);
     cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
-    cancelButton->setObjectName(QStringLiteral("BitBtn3"));
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
     helpButton = new QPushButton(QStringLiteral("&Pomoc"), this);
-    helpButton->setObjectName(QStringLiteral("BitBtn2"));
+    helpButton->setObjectName(QStringLiteral("helpButton"));
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(helpButton, &QPushButton::clicked, this,

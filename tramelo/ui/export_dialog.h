@@ -32,7 +32,7 @@ public:
     QLineEdit* EditStartovnichIteraci;
     QSlider* VsechIteraci;
     QLineEdit* EditIteraci;
-    QCheckBox* optionChecks[6];  // CheckBox1 .. CheckBox6
+    QCheckBox* optionChecks[6];  // vertices, maps, matrix A, translation B, colour, probability
     QPushButton* okButton;
     QPushButton* cancelButton;
     QPushButton* helpButton;

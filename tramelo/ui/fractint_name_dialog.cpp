@@ -19,24 +19,24 @@ FractIntNameDialog::FractIntNameDialog(QWidget* parent) : QDialog(parent)
     resize(260, 320);
 
     promptLabel = new QLabel(QStringLiteral("Vyberte název pro exportovaný fraktál"), this);
-    promptLabel->setObjectName(QStringLiteral("Label1"));
+    promptLabel->setObjectName(QStringLiteral("promptLabel"));
     nameList = new QListWidget(this);
-    nameList->setObjectName(QStringLiteral("ListBox1"));
+    nameList->setObjectName(QStringLiteral("nameList"));
     nameList->setToolTip(QStringLiteral("Názvy fraktálů, ze kterých lze vybrat jméno"));
     nameEdit = new QLineEdit(QStringLiteral("Edit1"), this);
-    nameEdit->setObjectName(QStringLiteral("Edit1"));
+    nameEdit->setObjectName(QStringLiteral("nameEdit"));
     nameEdit->setToolTip(QStringLiteral("Název fraktálu, který se použije"));
     promptLabel->setBuddy(nameEdit);
 
     okButton = new QPushButton(QStringLiteral("&OK"), this);
-    okButton->setObjectName(QStringLiteral("BitBtn1"));
+    okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setToolTip(QStringLiteral("Provedení operace"));
     okButton->setDefault(true);
     cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
-    cancelButton->setObjectName(QStringLiteral("BitBtn3"));
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
     cancelButton->setToolTip(QStringLiteral("Zrušení operace"));
     helpButton = new QPushButton(QStringLiteral("&Pomoc"), this);
-    helpButton->setObjectName(QStringLiteral("BitBtn2"));
+    helpButton->setObjectName(QStringLiteral("helpButton"));
     helpButton->setToolTip(QStringLiteral("Informace o tomto dialogu"));
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);

@@ -21,7 +21,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent)
     resize(367, 348);
 
     textView = new QTextEdit(this);
-    textView->setObjectName(QStringLiteral("Memo1"));
+    textView->setObjectName(QStringLiteral("textView"));
     textView->setReadOnly(true);
     textView->setAcceptRichText(false);
     textView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -30,7 +30,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent)
     textView->setStyleSheet(QStringLiteral("QTextEdit { background: #C0C0C0; color: black; }"));
     textView->setMinimumSize(345, 289);
     okButton = new QPushButton(QStringLiteral("&OK"), this);
-    okButton->setObjectName(QStringLiteral("BitBtnOK"));
+    okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setToolTip(QStringLiteral("Uzavření tohoto okna"));
     okButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     okButton->setDefault(true);

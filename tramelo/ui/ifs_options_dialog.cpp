@@ -29,15 +29,16 @@ struct SliderRow {
 };
 
 const SliderRow kSliders[5] = {
-    {"Počet iterací", "TrackBar1", "Nastavení počtu iterací při generování fraktálu", 1, 100, 50, "Edit1", "BitBtn7",
-     "&Počáteční nastavení", "Počáteční nastavení počtu iterací"},
-    {"Počet startovních iterací", "TrackBar2", "Nastavení počtu startovních iterací při generování fraktálu", 1, 100, 50,
-     "Edit2", "BitBtn8", "P&očáteční nastavení", "Počáteční nastavení počtu startovních iterací"},
-    {"Horizontální posun", "TrackBar3", "Horizontální posun fraktálu v okně", 0, 100, 50, "Edit3", "BitBtn5",
-     "V&ynulovat", "Vynulování horizontálního posunu"},
-    {"Vertikální posun", "TrackBar4", "Vertikální posun fraktálu v okně", 0, 100, 50, "Edit4", "BitBtn6", "Vy&nulovat",
-     "Vynulování vertikálního posunu"},
-    {"Zvětšení", "TrackBar5", "Měřítko fraktálu v okně", 0, 40, 20, "Edit5", "BitBtn4", "&Vynulovat",
+    {"Počet iterací", "iterationSlider", "Nastavení počtu iterací při generování fraktálu", 1, 100, 50,
+     "iterationEdit", "iterationResetButton", "&Počáteční nastavení", "Počáteční nastavení počtu iterací"},
+    {"Počet startovních iterací", "startIterationSlider", "Nastavení počtu startovních iterací při generování fraktálu",
+     1, 100, 50, "startIterationEdit", "startIterationResetButton", "P&očáteční nastavení",
+     "Počáteční nastavení počtu startovních iterací"},
+    {"Horizontální posun", "horizontalShiftSlider", "Horizontální posun fraktálu v okně", 0, 100, 50,
+     "horizontalShiftEdit", "horizontalShiftResetButton", "V&ynulovat", "Vynulování horizontálního posunu"},
+    {"Vertikální posun", "verticalShiftSlider", "Vertikální posun fraktálu v okně", 0, 100, 50, "verticalShiftEdit",
+     "verticalShiftResetButton", "Vy&nulovat", "Vynulování vertikálního posunu"},
+    {"Zvětšení", "scaleSlider", "Měřítko fraktálu v okně", 0, 40, 20, "scaleEdit", "scaleResetButton", "&Vynulovat",
      "Vynulování měřítka"},
 };
 
@@ -109,9 +110,9 @@ IfsOptionsDialog::IfsOptionsDialog(MainWindow& main) : QDialog(&main, Qt::Tool),
                            2, 3, this);
     Krok->setToolTip(QStringLiteral("Nastavení velikosti kroku při posunu fraktálu"));
 
-    okButton = Button(this, "BitBtn1", "&OK", "Uzavření tohoto formuláře");
-    cancelButton = Button(this, "BitBtn2", "&Cancel", "Uzavření tohoto formuláře");
-    helpButton = Button(this, "BitBtn3", "&Pomoc", "Další informace o tomto formuláři");
+    okButton = Button(this, "okButton", "&OK", "Uzavření tohoto formuláře");
+    cancelButton = Button(this, "cancelButton", "&Cancel", "Uzavření tohoto formuláře");
+    helpButton = Button(this, "helpButton", "&Pomoc", "Další informace o tomto formuláři");
     okButton->setDefault(true);
     // every change is in the scene already: OK and Cancel differ only in name
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);

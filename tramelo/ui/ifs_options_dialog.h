@@ -23,9 +23,10 @@ public:
     // Copies the scene into the sliders and boxes; changes nothing in the scene.
     void Fill();
 
-    QSlider* optionSliders[5];    // TrackBar1..TrackBar5
-    QLineEdit* optionEdits[5];      // Edit1..Edit5
-    QPushButton* resetButtons[5];   // BitBtn7, BitBtn8, BitBtn5, BitBtn6, BitBtn4
+    // one row per TOptionSlider, in its order
+    QSlider* optionSliders[5];
+    QLineEdit* optionEdits[5];
+    QPushButton* resetButtons[5];
     RadioGroup* BarvyIFS;
     RadioGroup* Kontroly;
     RadioGroup* Aritmetika;

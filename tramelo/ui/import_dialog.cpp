@@ -18,29 +18,30 @@ ImportDialog::ImportDialog(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Import dat"));
 
     promptLabel = new QLabel(QStringLiteral("Vyberte si jméno fraktálu"), this);
-    promptLabel->setObjectName(QStringLiteral("Label1"));
+    promptLabel->setObjectName(QStringLiteral("promptLabel"));
     nameList = new QListWidget(this);
-    nameList->setObjectName(QStringLiteral("ListBox1"));
+    nameList->setObjectName(QStringLiteral("nameList"));
     nameList->setToolTip(QStringLiteral("Výběr fraktálu ze vstupního souboru"));
     promptLabel->setBuddy(nameList);
 
     QStringList shapes;
     for (const TImportShape& shape : ImportShapes()) shapes << QString::fromUtf8(shape.Caption);
-    shapeGroup = new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("Základní objekt"), shapes, 1, 0, this);
+    shapeGroup = new RadioGroup(QStringLiteral("shapeGroup"), QStringLiteral("Základní objekt"), shapes, 1, 0, this);
     shapeGroup->setToolTip(QStringLiteral("Výběr tvaru základního objektu"));
-    userProbabilityGroup = new RadioGroup(QStringLiteral("RadioGroup2"), QStringLiteral("Nastavit uživatelskou pravděpodobnost)"),
-                                  {QStringLiteral("&Ano"), QStringLiteral("&Ne   (vynulovat)")}, 1, 0, this);
+    userProbabilityGroup = new RadioGroup(QStringLiteral("userProbabilityGroup"),
+                                          QStringLiteral("Nastavit uživatelskou pravděpodobnost)"),
+                                          {QStringLiteral("&Ano"), QStringLiteral("&Ne   (vynulovat)")}, 1, 0, this);
     userProbabilityGroup->setToolTip(QStringLiteral("Výběr, zda se má ze souboru načíst i uživatelská pravděpodobnost"));
 
     okButton = new QPushButton(QStringLiteral("&OK"), this);
-    okButton->setObjectName(QStringLiteral("BitBtn1"));
+    okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setToolTip(QStringLiteral("Výběr fraktálu a jeho načtení"));
     okButton->setDefault(true);
     cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
-    cancelButton->setObjectName(QStringLiteral("BitBtn2"));
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
     cancelButton->setToolTip(QStringLiteral("Zrušení tohoto dialogu"));
     helpButton = new QPushButton(QStringLiteral("&Pomoc"), this);
-    helpButton->setObjectName(QStringLiteral("BitBtn3"));
+    helpButton->setObjectName(QStringLiteral("helpButton"));
     helpButton->setToolTip(QStringLiteral("Další informace o tomto dialogu"));
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);

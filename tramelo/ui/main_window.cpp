@@ -78,7 +78,7 @@ MainWindow::MainWindow(TScene& scene, TPrompts& prompts, QWidget* parent)
     MdiArea = new QMdiArea(this);
     MdiArea->setObjectName(QStringLiteral("MdiArea"));
     setCentralWidget(MdiArea);
-    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar()->setObjectName(QStringLiteral("statusBar"));
 
     // The windows in their fixed order; each lives until the program ends.
     editWindow = Created(new EditWindow(*this));
@@ -147,7 +147,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::BuildToolPanel()
 {
     auto* panel = addToolBar(QStringLiteral("Panel1"));
-    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setObjectName(QStringLiteral("toolPanel"));
     toolPanel_ = panel;
     panel->setMovable(false);
     panel->setFloatable(false);

@@ -32,7 +32,7 @@ QStringList Items(const char* const* captions, int count)
 QLineEdit* ReadOnlyBox(QWidget* parent, int index, int width)
 {
     auto* box = new QLineEdit(parent);
-    box->setObjectName(QStringLiteral("Edit%1").arg(index + 1));
+    box->setObjectName(QStringLiteral("valueEdit%1").arg(index));
     box->setReadOnly(true);
     box->setFixedWidth(width);
     box->setAlignment(Qt::AlignRight);
@@ -46,13 +46,13 @@ struct TrackRow {
     const char* Reset;
 };
 const TrackRow kTracks[4] = {
-    {"X-ová souřadnice vztažného bodu", 0, "BitBtn4"},
-    {"Y-ová souřadnice vztažného bodu", 0, "BitBtn5"},
-    {"Transformační faktor K1", 1, "BitBtn6"},
-    {"Transformační faktor K2", 1, "BitBtn7"},
+    {"X-ová souřadnice vztažného bodu", 0, "referenceXResetButton"},
+    {"Y-ová souřadnice vztažného bodu", 0, "referenceYResetButton"},
+    {"Transformační faktor K1", 1, "factorK1ResetButton"},
+    {"Transformační faktor K2", 1, "factorK2ResetButton"},
 };
 
-// Scroll bars of the universal tab in the order of their boxes Edit5..Edit12:
+// Scroll bars of the universal tab in the order of their boxes valueEdits[4..11]:
 // the bar's own number, its caption and the speed button that resets it.
 struct ScrollRow {
     int Bar;  // 1..8
@@ -60,10 +60,14 @@ struct ScrollRow {
     const char* Reset;
 };
 const ScrollRow kScrolls[8] = {
-    {1, "První násobitel pro X", "SpeedButton1"},  {2, "Druhý násobitel pro X", "SpeedButton3"},
-    {3, "První násobitel pro Y", "SpeedButton2"},  {4, "Druhý násobitel pro Y", "SpeedButton4"},
-    {8, "f1(x):", "SpeedButton5"},                 {7, "f1(y):", "SpeedButton6"},
-    {6, "f2(x):", "SpeedButton7"},                 {5, "f2(y):", "SpeedButton8"},
+    {1, "První násobitel pro X", "firstXMultiplierResetButton"},
+    {2, "Druhý násobitel pro X", "secondXMultiplierResetButton"},
+    {3, "První násobitel pro Y", "firstYMultiplierResetButton"},
+    {4, "Druhý násobitel pro Y", "secondYMultiplierResetButton"},
+    {8, "f1(x):", "f1xMultiplierResetButton"},
+    {7, "f1(y):", "f1yMultiplierResetButton"},
+    {6, "f2(x):", "f2xMultiplierResetButton"},
+    {5, "f2(y):", "f2yMultiplierResetButton"},
 };
 
 }  // namespace
@@ -79,7 +83,7 @@ OutputTransformationDialog::OutputTransformationDialog(MainWindow& main) : QDial
     pageTabs->addTab(BuildTestTab(), QStringLiteral("Kontrolní obrázek"));
 
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(QStringLiteral("BitBtn1"));
+    ok->setObjectName(QStringLiteral("okButton"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* buttons = new QHBoxLayout;
@@ -116,7 +120,7 @@ QWidget* OutputTransformationDialog::BuildFirstTab()
     for (int i = 0; i < 4; ++i) {
         auto* group = new QGroupBox(QString::fromUtf8(kTracks[i].Caption), tab);
         parameterSliders[i] = new QSlider(Qt::Horizontal, group);
-        parameterSliders[i]->setObjectName(QStringLiteral("TrackBar%1").arg(i + 1));
+        parameterSliders[i]->setObjectName(QStringLiteral("parameterSlider%1").arg(i));
         parameterSliders[i]->setRange(kTracks[i].Min, 200);
         parameterSliders[i]->setMinimumWidth(180);
         valueEdits[i] = ReadOnlyBox(group, i, 80);
@@ -139,7 +143,7 @@ QWidget* OutputTransformationDialog::BuildFirstTab()
     tracks->addStretch(1);
     auto* help = new QHBoxLayout;
     help->addStretch(1);
-    help->addWidget(HelpButton(tab, "BitBtn2", "Editace výstupních transformací"));
+    help->addWidget(HelpButton(tab, "transformationHelpButton", "Editace výstupních transformací"));
     tracks->addLayout(help);
     auto* layout = new QHBoxLayout(tab);
     layout->addLayout(left);
@@ -157,7 +161,7 @@ QWidget* OutputTransformationDialog::BuildUniversalTab()
         const ScrollRow& r = kScrolls[i];
         QWidget* owner = i < 4 ? tab : multipliers;
         auto* bar = new QScrollBar(Qt::Horizontal, owner);
-        bar->setObjectName(QStringLiteral("ScrollBar%1").arg(r.Bar));
+        bar->setObjectName(QStringLiteral("universalScrollBar%1").arg(r.Bar - 1));
         bar->setRange(0, 100);
         bar->setMinimumWidth(140);
         universalScrollBars[r.Bar - 1] = bar;
@@ -177,17 +181,16 @@ QWidget* OutputTransformationDialog::BuildUniversalTab()
         connect(reset, &QToolButton::clicked, this, [bar] { bar->setValue(50); });
     }
     const struct {
-        int Number;
         const char* Caption;
         bool Form;
     } groups[6] = {
-        {9, "První funkce pro X", false},  {10, "Druhá funkce pro Y", false}, {11, "Druhá funkce pro X", false},
-        {12, "První funkce pro Y", false}, {13, "Tvar funkce pro X", true},   {14, "Tvar funkce pro Y", true},
+        {"První funkce pro X", false}, {"Druhá funkce pro Y", false}, {"Druhá funkce pro X", false},
+        {"První funkce pro Y", false}, {"Tvar funkce pro X", true},   {"Tvar funkce pro Y", true},
     };
     auto* choices = new QGridLayout;
     const int place[6][2] = {{0, 0}, {1, 1}, {1, 0}, {0, 1}, {0, 2}, {1, 2}};
     for (int i = 0; i < 6; ++i) {
-        universalFunctionGroups[i] = new RadioGroup(QStringLiteral("RadioGroup%1").arg(groups[i].Number),
+        universalFunctionGroups[i] = new RadioGroup(QStringLiteral("universalFunctionGroup%1").arg(i),
                                         QString::fromUtf8(groups[i].Caption),
                                         groups[i].Form ? Items(kUniversalFormCaptions, kUniversalFormCount)
                                                        : Items(kUniversalFunctionCaptions, kUniversalFunctionCount),
@@ -196,11 +199,11 @@ QWidget* OutputTransformationDialog::BuildUniversalTab()
         connect(universalFunctionGroups[i], &RadioGroup::Changed, this, [this] { RefreshTexts(); });
     }
     auto* formulas = new QGroupBox(QStringLiteral("Výsledný tvar funkcí"), tab);
-    formulas->setObjectName(QStringLiteral("GroupBox9"));
+    formulas->setObjectName(QStringLiteral("formulaGroup"));
     formulaXLabel = new QLabel(formulas);
-    formulaXLabel->setObjectName(QStringLiteral("Label1"));
+    formulaXLabel->setObjectName(QStringLiteral("formulaXLabel"));
     formulaYLabel = new QLabel(formulas);
-    formulaYLabel->setObjectName(QStringLiteral("Label2"));
+    formulaYLabel->setObjectName(QStringLiteral("formulaYLabel"));
     for (QLabel* l : {formulaXLabel, formulaYLabel}) l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* f = new QVBoxLayout(formulas);
     f->addWidget(formulaXLabel);
@@ -211,7 +214,8 @@ QWidget* OutputTransformationDialog::BuildUniversalTab()
     top->addWidget(multipliers);
     auto* help = new QHBoxLayout;
     help->addStretch(1);
-    help->addWidget(HelpButton(tab, "BitBtn10", "Tento dialog slouží k editaci parametrů univerzální transformace"));
+    help->addWidget(HelpButton(tab, "universalHelpButton",
+                               "Tento dialog slouží k editaci parametrů univerzální transformace"));
     auto* layout = new QVBoxLayout(tab);
     layout->addLayout(top);
     layout->addLayout(choices);
@@ -236,9 +240,9 @@ QWidget* OutputTransformationDialog::BuildTestTab()
         colours->addWidget(Barva[i], i / 2, i % 2);
     }
     testPictureView = new PictureView(testPicture_, tab);
-    testPictureView->setObjectName(QStringLiteral("Image2"));
+    testPictureView->setObjectName(QStringLiteral("testPictureView"));
     auto* redraw = new QPushButton(QStringLiteral("&Přepočet obrázku"), tab);
-    redraw->setObjectName(QStringLiteral("BitBtn3"));
+    redraw->setObjectName(QStringLiteral("redrawTestPictureButton"));
     redraw->setAutoDefault(false);
     connect(redraw, &QPushButton::clicked, this, [this] { main_.Guarded([this] { RedrawTestPictureClick(); }); });
 
@@ -252,7 +256,8 @@ QWidget* OutputTransformationDialog::BuildTestTab()
     auto* side = new QVBoxLayout;
     side->addWidget(testPictureView);
     side->addWidget(redraw);
-    side->addWidget(HelpButton(tab, "BitBtn8", "Tento dialog slouží pro vykreslení kontrolního obrázku."));
+    side->addWidget(
+        HelpButton(tab, "testPictureHelpButton", "Tento dialog slouží pro vykreslení kontrolního obrázku."));
     side->addStretch(1);
     auto* layout = new QHBoxLayout(tab);
     layout->addLayout(settings, 1);

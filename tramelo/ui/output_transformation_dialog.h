@@ -38,10 +38,10 @@ public:
     RadioGroup* TypTransformaci;
     RadioGroup* PovolitTransformace;
     RadioGroup* SmerTransformace;
-    QSlider* parameterSliders[4];       // TrackBar1..TrackBar4
-    QLineEdit* valueEdits[12];        // Edit1..Edit12
-    QScrollBar* universalScrollBars[8];   // ScrollBar1..ScrollBar8
-    RadioGroup* universalFunctionGroups[6];  // RadioGroup9..RadioGroup14
+    QSlider* parameterSliders[4];              // TOutputTransformControls::TrackBar1..4
+    QLineEdit* valueEdits[12];  // the four of the first tab, then the eight of the universal tab
+    QScrollBar* universalScrollBars[8];        // TOutputTransformControls::ScrollBar1..8
+    RadioGroup* universalFunctionGroups[6];  // TOutputTransformControls::RadioGroup9..14
     QLabel* formulaXLabel;
     QLabel* formulaYLabel;
     RadioGroup* RoztecX;

@@ -55,21 +55,21 @@ OutputWindow::OutputWindow(MainWindow& main) : QWidget(nullptr), main_(main), ca
     setToolTip(QStringLiteral("Změna velikosti výstupního okna"));
 
     auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("Panel1"));
-    savePictureButton = ToolButton(panel, "SpeedButton1", "save-picture", "Uložení okna do souboru typu BMP");
+    panel->setObjectName(QStringLiteral("buttonPanel"));
+    savePictureButton = ToolButton(panel, "savePictureButton", "save-picture", "Uložení okna do souboru typu BMP");
     ButtonRedraw = ToolButton(panel, "ButtonRedraw", "redraw", "Překreslení okna");
     ButtonHelp = ToolButton(panel, "ButtonHelp", "help", "Popis funkcí tohoto okna");
     ButtonHelp->setCursor(Qt::WhatsThisCursor);
-    redrawGroup = new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("Překreslovat"),
+    redrawGroup = new RadioGroup(QStringLiteral("redrawGroup"), QStringLiteral("Překreslovat"),
                                   {QStringLiteral("&ANO"), QStringLiteral("&NE")}, 2, 1, panel);
     redrawGroup->setToolTip(QStringLiteral("Zapnutí nebo vypnutí automatického překreslování tohoto okna"));
     redrawGroup->setMinimumSize(redrawGroup->sizeHint());
     iterationCountButton = new QPushButton(panel);
-    iterationCountButton->setObjectName(QStringLiteral("Button1"));
+    iterationCountButton->setObjectName(QStringLiteral("iterationCountButton"));
     iterationCountButton->setToolTip(QStringLiteral("Změna počtu iterací"));
     iterationCountButton->setFixedWidth(56);
     startIterationCountButton = new QPushButton(panel);
-    startIterationCountButton->setObjectName(QStringLiteral("Button2"));
+    startIterationCountButton->setObjectName(QStringLiteral("startIterationCountButton"));
     startIterationCountButton->setToolTip(QStringLiteral("Změna počtu startovních iterací"));
     startIterationCountButton->setFixedWidth(56);
 
@@ -85,9 +85,9 @@ OutputWindow::OutputWindow(MainWindow& main) : QWidget(nullptr), main_(main), ca
     row->addStretch(1);
 
     scrollArea = new QScrollArea(this);
-    scrollArea->setObjectName(QStringLiteral("ScrollBox1"));
+    scrollArea->setObjectName(QStringLiteral("scrollArea"));
     pictureView = new PictureView(canvas_, scrollArea);
-    pictureView->setObjectName(QStringLiteral("Image1"));
+    pictureView->setObjectName(QStringLiteral("pictureView"));
     scrollArea->setWidget(pictureView);
     pictureView->CentreOn({kOriginX, kOriginY});  // the attractor is drawn around the origin
 

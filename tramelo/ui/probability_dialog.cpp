@@ -57,7 +57,7 @@ ProbabilityDialog::ProbabilityDialog(TScene& scene, TPrompts& prompts, QWidget* 
     setWindowTitle(QString::fromUtf8(kProbabilityCaption));
     setWindowFlag(Qt::Tool);
 
-    probabilityGrid = new StringGrid(QStringLiteral("StringGrid1"), kProbabilityRows, kProbabilityColumns,
+    probabilityGrid = new StringGrid(QStringLiteral("probabilityGrid"), kProbabilityRows, kProbabilityColumns,
                                   kProbabilityHeaderRows, 1, this);
     probabilityGrid->SetVisibleRows(10);
     probabilityGrid->SetCells({});
@@ -67,8 +67,8 @@ ProbabilityDialog::ProbabilityDialog(TScene& scene, TPrompts& prompts, QWidget* 
 
     QStringList methods;
     for (const char* caption : kProbabilityMethodCaptions) methods << QString::fromUtf8(caption);
-    probabilityMethodGroup = new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("Výpočet pravděpodobnosti dle:"),
-                                  methods, 1, 0, this);
+    probabilityMethodGroup = new RadioGroup(QStringLiteral("probabilityMethodGroup"),
+                                            QStringLiteral("Výpočet pravděpodobnosti dle:"), methods, 1, 0, this);
     connect(probabilityMethodGroup, &RadioGroup::Changed, this, &ProbabilityDialog::ProbabilityMethodGroupClick);
 
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -80,11 +80,11 @@ ProbabilityDialog::ProbabilityDialog(TScene& scene, TPrompts& prompts, QWidget* 
         e->setFixedWidth(QFontMetrics(fixed).horizontalAdvance(QStringLiteral("000000.0000")) + 12);
         return e;
     };
-    entityNumberEdit = box("Edit1");
-    computedProbabilityEdit = box("Edit2");
-    enteredProbabilityEdit = box("Edit3");
+    entityNumberEdit = box("entityNumberEdit");
+    computedProbabilityEdit = box("computedProbabilityEdit");
+    enteredProbabilityEdit = box("enteredProbabilityEdit");
     userProbabilitySlider = new QSlider(Qt::Horizontal, this);
-    userProbabilitySlider->setObjectName(QStringLiteral("TrackBar1"));
+    userProbabilitySlider->setObjectName(QStringLiteral("userProbabilitySlider"));
     userProbabilitySlider->setRange(0, 100);
     userProbabilitySlider->setTickPosition(QSlider::TicksBelow);
     userProbabilitySlider->setTickInterval(10);
@@ -96,16 +96,16 @@ ProbabilityDialog::ProbabilityDialog(TScene& scene, TPrompts& prompts, QWidget* 
     UserProbabilityEdit->installEventFilter(this);
     connect(UserProbabilityEdit, &QLineEdit::editingFinished, this, &ProbabilityDialog::UserProbabilityTyped);
     colourSample = new QLabel(this);
-    colourSample->setObjectName(QStringLiteral("Shape1"));
+    colourSample->setObjectName(QStringLiteral("colourSample"));
     colourSample->setFixedSize(kShapeSize, kShapeSize);
 
-    previousEntityButton = Button("BitBtn6", "Př&edchozí", this);
-    nextEntityButton = Button("BitBtn7", "&Následující", this);
-    colourButton = Button("BitBtn5", "&Barva", this);
-    recomputeButton = Button("BitBtn3", "Přepoče&t", this);
-    okButton = Button("BitBtn1", "&OK", this);
-    closeButton = Button("BitBtn4", "&Zavřít", this);
-    helpButton = Button("BitBtn2", "&Pomoc", this);
+    previousEntityButton = Button("previousEntityButton", "Př&edchozí", this);
+    nextEntityButton = Button("nextEntityButton", "&Následující", this);
+    colourButton = Button("colourButton", "&Barva", this);
+    recomputeButton = Button("recomputeButton", "Přepoče&t", this);
+    okButton = Button("okButton", "&OK", this);
+    closeButton = Button("closeButton", "&Zavřít", this);
+    helpButton = Button("helpButton", "&Pomoc", this);
     colourButton->setDefault(true);
     connect(previousEntityButton, &QPushButton::clicked, this, [this] { SelectSlot(PreviousSlot(slot_)); });
     connect(nextEntityButton, &QPushButton::clicked, this, [this] { SelectSlot(NextSlot(scene_, slot_)); });
@@ -122,7 +122,7 @@ ProbabilityDialog::ProbabilityDialog(TScene& scene, TPrompts& prompts, QWidget* 
     QLineEdit* edits[] = {entityNumberEdit, computedProbabilityEdit, enteredProbabilityEdit};
     for (int i = 0; i < 3; ++i) {
         auto* label = new QLabel(QString::fromUtf8(labels[i]), this);
-        label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        label->setObjectName(edits[i]->objectName().chopped(4) + QStringLiteral("Label"));
         label->setBuddy(edits[i]);
         panel->addWidget(label, i, 0);
         panel->addWidget(edits[i], i, 1);

@@ -77,15 +77,15 @@ StepDialog::StepDialog(MainWindow& main) : QDialog(&main)
     promptLabel = new QLabel(QStringLiteral("Zadejte hodnotu rozteče "), this);
     promptTailLabel = new QLabel(QStringLiteral("pro zobrazení bodové mřížky"), this);
     stepSpinBox = new StepBox(this);
-    stepSpinBox->setObjectName(QStringLiteral("SpinEdit1"));
+    stepSpinBox->setObjectName(QStringLiteral("stepSpinBox"));
     stepSpinBox->setRange(kGridStepMin, kGridStepMax);
     stepSpinBox->setValue(kGridStepDialogStart);
     stepSpinBox->setToolTip(QStringLiteral("Změna hodnoty kroku"));
     stepSpinBox->setCursor(Qt::IBeamCursor);
-    minusTenButton = Button(this, "Button1", "-10", "Snížení hodnoty kroku o deset", Qt::SizeHorCursor);
-    plusTenButton = Button(this, "Button2", "+10", "Zvýšení hodnoty kroku o deset", Qt::SizeHorCursor);
-    okButton = Button(this, "BitBtn1", "&OK", "Uzavření dialogu", Qt::PointingHandCursor);
-    helpButton = Button(this, "BitBtn2", "&Pomoc", "Pomocné informace o tomto dialogu", Qt::WhatsThisCursor);
+    minusTenButton = Button(this, "minusTenButton", "-10", "Snížení hodnoty kroku o deset", Qt::SizeHorCursor);
+    plusTenButton = Button(this, "plusTenButton", "+10", "Zvýšení hodnoty kroku o deset", Qt::SizeHorCursor);
+    okButton = Button(this, "okButton", "&OK", "Uzavření dialogu", Qt::PointingHandCursor);
+    helpButton = Button(this, "helpButton", "&Pomoc", "Pomocné informace o tomto dialogu", Qt::WhatsThisCursor);
     okButton->setDefault(true);
 
     connect(minusTenButton, &QPushButton::clicked, this, [this] { stepSpinBox->setValue(GridStepMinusTen(stepSpinBox->value())); });

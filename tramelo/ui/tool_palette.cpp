@@ -22,7 +22,7 @@ ToolPalette::ToolPalette(QWidget* parent, const QString& className, const QStrin
     setToolTip(hint);
     setMouseTracking(true);
     statusPanel = new QStatusBar(this);
-    statusPanel->setObjectName(QStringLiteral("StatusBar1"));
+    statusPanel->setObjectName(QStringLiteral("statusPanel"));
     statusPanel->setSizeGripEnabled(false);
     const int barHeight = statusPanel->sizeHint().height();
     setFixedSize(144, kButtonArea + barHeight);

@@ -69,7 +69,7 @@ TransformationCheckDialog::TransformationCheckDialog(MainWindow& main) : QDialog
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
 
     checkGrid = new QTableWidget(kCheckRows, kCheckColumns, this);
-    checkGrid->setObjectName(QStringLiteral("StringGrid1"));
+    checkGrid->setObjectName(QStringLiteral("checkGrid"));
     checkGrid->setToolTip(QStringLiteral("Tabulka s transformacemi a jejich parametry"));
     checkGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     checkGrid->horizontalHeader()->hide();
@@ -102,7 +102,7 @@ TransformationCheckDialog::TransformationCheckDialog(MainWindow& main) : QDialog
     }
     label(Q(kCheckBoxLabels[cbNote]), row++);
     reportText = new QPlainTextEdit(this);
-    reportText->setObjectName(QStringLiteral("Memo1"));
+    reportText->setObjectName(QStringLiteral("reportText"));
     reportText->setReadOnly(true);
     reportText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     reportText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -125,18 +125,19 @@ TransformationCheckDialog::TransformationCheckDialog(MainWindow& main) : QDialog
 
     QStringList items;
     for (const char* caption : kCheckMethodCaptions) items << Q(caption);
-    probabilityMethodGroup = new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("Pravděpodobnost vypočítat dle:"),
-                                  items, 2, CheckItemOfMethod(main_.Scene.Settings.ProbabilityMethod), this);
+    probabilityMethodGroup = new RadioGroup(QStringLiteral("probabilityMethodGroup"),
+                                            QStringLiteral("Pravděpodobnost vypočítat dle:"), items, 2,
+                                            CheckItemOfMethod(main_.Scene.Settings.ProbabilityMethod), this);
     probabilityMethodGroup->setToolTip(QStringLiteral("Výběr způsobu výpočtu pravděpodobnosti jednotlivých transformací"));
     connect(probabilityMethodGroup, &RadioGroup::Changed, this, &TransformationCheckDialog::ProbabilityMethodGroupClick);
     side->addWidget(probabilityMethodGroup, row++, 0, 1, 3);
     side->setRowStretch(row++, 1);
 
-    okButton = Button("BitBtn1", QStringLiteral("&OK"), "Uzavření tohoto dialogu", QStyle::SP_DialogOkButton, this);
-    closeButton = Button("BitBtn3", QStringLiteral("&Zavřít"), "Uzavření tohoto dialogu", QStyle::SP_DialogCloseButton,
-                     this);
-    helpButton = Button("BitBtn2", QStringLiteral("&Pomoc"), "Pomocné informace o tomto dialogu",
-                     QStyle::SP_DialogHelpButton, this);
+    okButton = Button("okButton", QStringLiteral("&OK"), "Uzavření tohoto dialogu", QStyle::SP_DialogOkButton, this);
+    closeButton = Button("closeButton", QStringLiteral("&Zavřít"), "Uzavření tohoto dialogu",
+                         QStyle::SP_DialogCloseButton, this);
+    helpButton = Button("helpButton", QStringLiteral("&Pomoc"), "Pomocné informace o tomto dialogu",
+                        QStyle::SP_DialogHelpButton, this);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(helpButton, &QPushButton::clicked, this, [this] { main_.ShowHelpPage(Q(kCheckCaption)); });

@@ -25,7 +25,7 @@ TransformationListingWindow::TransformationListingWindow(TScene& scene, QWidget*
     for (int i = 0; i < 5; ++i) {
         valueLabels[i] = new QLabel(this);
         valueEdits[i] = new QLineEdit(this);
-        valueEdits[i]->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
+        valueEdits[i]->setObjectName(QStringLiteral("valueEdit%1").arg(i));
         valueEdits[i]->setReadOnly(true);
         valueEdits[i]->setFont(fixed);
         valueLabels[i]->setBuddy(valueEdits[i]);
@@ -37,7 +37,7 @@ TransformationListingWindow::TransformationListingWindow(TScene& scene, QWidget*
     valueEdits[4]->setMinimumWidth(QFontMetrics(fixed).horizontalAdvance(QStringLiteral("velký počet identit!")) + 16);
     boxes->setColumnStretch(2, 1);
 
-    listingGrid = new StringGrid(QStringLiteral("StringGrid1"), kListingRows, kListingColumns, 1, 1, this);
+    listingGrid = new StringGrid(QStringLiteral("listingGrid"), kListingRows, kListingColumns, 1, 1, this);
     listingGrid->setToolTip(QStringLiteral("Zobrazení tabulky s jednotlivými transformacemi a jejich vlastnostmi"));
     listingGrid->SetVisibleRows(12);
     listingGrid->SetCells({});

@@ -20,7 +20,7 @@ public:
     void Fill();
 
     QLabel* valueLabels[5];
-    QLineEdit* valueEdits[5];  // Edit1 .. Edit5
+    QLineEdit* valueEdits[5];
     StringGrid* listingGrid;
     QPushButton* ButtonOK;
     QPushButton* ButtonHelp;

@@ -72,10 +72,11 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<int>("rows");
         QTest::addColumn<int>("columns");
-        QTest::newRow("vertex listing") << "MaticeVrcholu1" << 1 << 1;
-        QTest::newRow("transformation listing") << "MaticeTransformaci1" << 1 << 1;
-        QTest::newRow("probabilities") << "EditaceVektoruPravdepodobnosti1" << 2 << 1;
-        QTest::newRow("check") << "KontrolaTransformaci1" << 2 << 0;
+        QTest::addColumn<QString>("grid");
+        QTest::newRow("vertex listing") << "MaticeVrcholu1" << 1 << 1 << "listingGrid";
+        QTest::newRow("transformation listing") << "MaticeTransformaci1" << 1 << 1 << "listingGrid";
+        QTest::newRow("probabilities") << "EditaceVektoruPravdepodobnosti1" << 2 << 1 << "probabilityGrid";
+        QTest::newRow("check") << "KontrolaTransformaci1" << 2 << 0 << "checkGrid";
     }
 
     void headingsStayWhileTheTablesScroll()
@@ -83,6 +84,7 @@ private slots:
         QFETCH(QString, item);
         QFETCH(int, rows);
         QFETCH(int, columns);
+        QFETCH(QString, grid);
         for (int i = 0; i < 60; ++i) scene.AddVertex(i, i % 7);
         scene.EntityCount = 60;
         for (int k = 2; k <= scene.EntityCount; ++k) scene.Entities[k].A11 = scene.Entities[k].A22 = 0.5f;
@@ -105,7 +107,7 @@ private slots:
             for (int c = 0; c < columns; ++c) w += t->columnWidth(c);
             return w;
         };
-        auto table = [](QWidget* window) { return window->findChild<QTableView*>(QStringLiteral("StringGrid1")); };
+        auto table = [&grid](QWidget* window) { return window->findChild<QTableView*>(grid); };
 
         WhileShown(item.toLatin1().constData(), [&](QWidget* shown) {
             QTableView* t = table(shown);

@@ -414,8 +414,8 @@ private slots:
         QTest::addColumn<QString>("caption");
         const QString shear = QStringLiteral("Editační okno: vyberte objekt pro horizontální zkosení");
         const QString scale = QStringLiteral("Editační okno: vyberte objekt pro změnu velikosti označením jeho vrcholu");
-        QTest::newRow("objects, Ctrl+C") << "Edit1" << int(Qt::Key_C) << shear;
-        QTest::newRow("vertices, Ctrl+A") << "Edit2" << int(Qt::Key_A) << scale;
+        QTest::newRow("objects, Ctrl+C") << "objectCountEdit" << int(Qt::Key_C) << shear;
+        QTest::newRow("vertices, Ctrl+A") << "vertexCountEdit" << int(Qt::Key_A) << scale;
         QTest::newRow("X, Ctrl+A") << "EditX" << int(Qt::Key_A) << scale;
         QTest::newRow("Y, Ctrl+C") << "EditY" << int(Qt::Key_C) << shear;
     }

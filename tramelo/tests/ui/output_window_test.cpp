@@ -114,7 +114,7 @@ private slots:
         WithModal([&] { form->outputWindow->startIterationCountButton->click(); },
                   [](QWidget* dialog) {
                       QCOMPARE(dialog->objectName(), QStringLiteral("IfsOptionsDialog"));
-                      dialog->findChild<QSlider*>("TrackBar2")->setValue(100);
+                      dialog->findChild<QSlider*>("startIterationSlider")->setValue(100);
                   });
         QCOMPARE(scene.Settings.StartIterations, 1000);
         QCOMPARE(form->outputWindow->startIterationCountButton->text(), QStringLiteral("1000"));
@@ -156,7 +156,7 @@ private slots:
         QCOMPARE(spin->value(), 50);
         // however the dialog is closed, the grid takes its value
         WithModal([&] { form->editWindow->ButtonKrokClick(); },
-                  [](QWidget* dialog) { dialog->findChild<QSpinBox*>("SpinEdit1")->setValue(21); });
+                  [](QWidget* dialog) { dialog->findChild<QSpinBox*>("stepSpinBox")->setValue(21); });
         QCOMPARE(scene.Settings.GridStep, 21);
         WithModal([&] { form->editWindow->ButtonKrokClick(); }, [](QWidget*) {});
         QCOMPARE(scene.Settings.GridStep, 21);
@@ -182,7 +182,7 @@ private slots:
         QFETCH(int, step);
         WithModal([&] { form->editWindow->ButtonKrokClick(); },
                   [&](QWidget* dialog) {
-                      auto* spin = dialog->findChild<QSpinBox*>("SpinEdit1");
+                      auto* spin = dialog->findChild<QSpinBox*>("stepSpinBox");
                       spin->setFocus();
                       QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
                       QTest::keyClick(spin, Qt::Key_Backspace);
