@@ -59,6 +59,7 @@ void ScalarOneThread(benchmark::State& state)
     Label(state, kind);
 }
 
+// The units of work the pool hands out (strips of four columns), all on this thread.
 void VectorOneThread(benchmark::State& state)
 {
     const int kind = static_cast<int>(state.range(0));
@@ -66,7 +67,7 @@ void VectorOneThread(benchmark::State& state)
     for (auto _ : state) {
         f->SetMaxIter(128);
         f->SetBailout(256);
-        f->ComputeColumns(0, 400);
+        for (int first = 0; first <= 400; first += 4) f->ComputeStrips(first, std::min(first + 3, 400));
         f->SettleLimits();
         benchmark::DoNotOptimize(f->map);
     }
