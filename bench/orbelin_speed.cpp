@@ -4,6 +4,7 @@
 //    scalar path on one thread (ComputeAll), the vector kernels on one thread,
 //    the vector kernels on every worker of the pool, and the window's whole
 //    path from "Nový" to the finished picture;
+//  - how soon a stop ends a long computation of each kind;
 //  - the classic set in three hard cases against a plain AVX2 loop on two
 //    threads that stores the same bytes, and against the whole
 //    `orbelin-cli compute` process.
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -84,6 +86,28 @@ void VectorAllThreads(benchmark::State& state)
         f->SetBailout(256);
         ComputeMapOnPool(*f);
         benchmark::DoNotOptimize(f->map);
+    }
+    Label(state, kind);
+}
+
+// "Přerušit" during a long computation: from the stop request to the moment
+// every worker has left the map (what the progress window waits for before
+// it closes), on a region whose points never escape at a million iterations.
+void StopReaction(benchmark::State& state)
+{
+    const int kind = static_cast<int>(state.range(0));
+    auto f = CreateFractal(kind);
+    f->SetRegion(-0.05, -0.05, 0.05, 0.05);
+    for (auto _ : state) {
+        f->SetMaxIter(1000000);
+        StripProgress progress;
+        const auto job = StartMapStrips(*f, progress, ThreadPool::Shared());
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        const auto asked = std::chrono::steady_clock::now();
+        progress.stop = true;
+        job->Wait();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count());
+        FinishMapStrips(*f, progress);
     }
     Label(state, kind);
 }
@@ -238,6 +262,7 @@ BENCHMARK(ScalarOneThread)->DenseRange(0, 8)->Unit(benchmark::kMillisecond)->Use
 BENCHMARK(VectorOneThread)->DenseRange(0, 8)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(VectorAllThreads)->DenseRange(0, 8)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(WindowPath)->DenseRange(0, 8)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(StopReaction)->DenseRange(0, 8)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(ReferenceLoop)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(CliProcess)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -287,6 +312,10 @@ void PrintRatios(const RatioReporter& r)
                     va.real, va.cpu, Ratio(s.real, va.real), Ratio(s.cpu, va.cpu), w.real, w.cpu,
                     Ratio(w.real, va.real));
     }
+    std::printf("\nStop reaction (ms):");
+    for (int kind = 0; kind < kKindCount; ++kind)
+        std::printf(" %s %.1f", KindClassName(kind), time("StopReaction", kind).real);
+    std::printf("\n");
     std::printf("\n%-16s %20s %20s %20s\n", "classic case", "AVX2 2T loop", "orbelin-cli", "cli / loop");
     for (int c = 0; c < 3; ++c) {
         const Times loop = time("ReferenceLoop", c), cli = time("CliProcess", c);
