@@ -240,8 +240,18 @@ std::int64_t EscapeBytes(const FormulaSetup& setup, const PointRun& run, double 
     for (std::int64_t k = 0; k < run.count; k += lineLength, line += lineStride) {
         const std::int64_t n = std::min(lineLength, run.count - k);
         if (stride == 1) {
-            for (std::int64_t position = 0; position < n; ++position)
-                line[position] = static_cast<std::uint8_t>(from[k + position]);
+            std::int64_t position = 0;
+            // Sixteen at a time: every entry is a byte already, so saturating packs keep it.
+            for (; position + 16 <= n; position += 16) {
+                const std::uint32_t* at = from + k + position;
+                const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+                const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 4));
+                const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 8));
+                const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 12));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(line + position),
+                                 _mm_packus_epi16(_mm_packs_epi32(a, b), _mm_packs_epi32(c, d)));
+            }
+            for (; position < n; ++position) line[position] = static_cast<std::uint8_t>(from[k + position]);
         } else {
             for (std::int64_t position = 0; position < n; ++position)
                 line[position * stride] = static_cast<std::uint8_t>(from[k + position]);
