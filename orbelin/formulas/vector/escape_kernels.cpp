@@ -58,6 +58,9 @@ constexpr auto kBitCounts = [] {
     return counts;
 }();
 [[gnu::always_inline]] inline int CountBits(std::uint32_t bits) { return kBitCounts[bits & 0xFF]; }
+constexpr bool kExpands = false;
+template <class I>
+[[gnu::always_inline]] inline I ExpandLanes(I values, std::uint32_t) { return values; }
 template <class I>
 [[gnu::always_inline]] inline __m128d LoadFresh(const double* base, std::int64_t, std::uint32_t, I index)
 {
@@ -90,6 +93,9 @@ template <class T>
     return static_cast<std::uint32_t>(_mm256_movemask_pd(reinterpret_cast<__m256d>(mask)));
 }
 [[gnu::always_inline]] inline int CountBits(std::uint32_t bits) { return __builtin_popcount(bits); }
+constexpr bool kExpands = false;
+template <class I>
+[[gnu::always_inline]] inline I ExpandLanes(I values, std::uint32_t) { return values; }
 template <class I>
 [[gnu::always_inline]] inline __m256d LoadFresh(const double* base, std::int64_t, std::uint32_t, I index)
 {
@@ -125,6 +131,12 @@ template <class T>
     return _mm512_test_epi64_mask(bits, bits);
 }
 [[gnu::always_inline]] inline int CountBits(std::uint32_t bits) { return __builtin_popcount(bits); }
+constexpr bool kExpands = true;
+template <class I>
+[[gnu::always_inline]] inline I ExpandLanes(I values, std::uint32_t lanes)
+{
+    return reinterpret_cast<I>(_mm512_maskz_expand_epi64(static_cast<__mmask8>(lanes), reinterpret_cast<__m512i>(values)));
+}
 // The free lanes take base[next], base[next + 1], ... in lane order: one expanding load.
 template <class I>
 [[gnu::always_inline]] inline __m512d LoadFresh(const double* base, std::int64_t next, std::uint32_t free, I)
