@@ -126,7 +126,7 @@ void DensityWalk(benchmark::State& state)
     for (auto _ : state) {
         TDensityResult result;
         TDensityBuffer buffer = AccumulateDensity(scene, settings, result);
-        benchmark::DoNotOptimize(buffer.Workers.data());
+        benchmark::DoNotOptimize(buffer.Data());
         if (result.Workers != threads) state.SkipWithError("fewer workers than asked");
     }
     Report(state, double(kWalkPoints) * double(state.iterations()), cpu.Seconds());
