@@ -445,7 +445,7 @@ TDensityBuffer AccumulateDensity(const TScene& original, const TDensitySettings&
             for (std::vector<std::uint64_t>& batch : batches) batch.reserve(kBatchHits);
             auto addBatch = [&](std::size_t band) {
                 std::vector<std::uint64_t>& batch = batches[band];
-                constexpr std::size_t kAhead = 16;  // buckets prefetched ahead of the one added
+                constexpr std::size_t kAhead = 64;  // buckets prefetched ahead of the one added
                 const std::lock_guard<std::mutex> lock(bandLocks[band]);
                 const std::size_t n = batch.size();
                 for (std::size_t j = 0; j < n; ++j) {
