@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <vector>
 
@@ -33,6 +36,12 @@ void Report(benchmark::State& state, double points, double cpuSeconds)
 
 constexpr int kWidth = 4096, kHeight = 3072;
 constexpr std::uint64_t kWalkPoints = 20000000;
+
+struct BareMap {
+    double a11, a12, a21, a22, tx, ty;
+    std::uint32_t r, g, b;
+    double upTo;
+};
 
 // The fern in pixels, 100 per unit, four coloured maps.
 TScene Fern()
@@ -65,53 +74,53 @@ TDensitySettings Settings(std::uint64_t points, int threads)
 
 // The least any density render pays: pick a map by a running sum, move the
 // point, count the hit and add its colour, into a buffer of the same buckets.
+void BareWalkRound()
+{
+    static const auto [maps, scale, ox, oy] = [] {
+        TScene scene = Fern();
+        RecomputeProbabilities(scene);
+        NormaliseProbabilities(scene);
+        std::vector<BareMap> maps;
+        double sum = 0;
+        for (int k = 2; k <= scene.EntityCount; ++k) {
+            const TEntity& e = scene.Entities[k];
+            sum = k == scene.EntityCount ? 1.0 : sum + e.Probability;
+            maps.push_back({e.A11, e.A12, e.A21, e.A22, e.TX, e.TY, e.Color & 0xFFu, (e.Color >> 8) & 0xFFu,
+                            (e.Color >> 16) & 0xFFu, sum});
+        }
+        // The fern's bounds, fitted as the renderer fits them.
+        const double minX = -220, maxX = 270, minY = -500, maxY = 500;
+        const double scale = std::min(kWidth * 0.9 / (maxX - minX), kHeight * 0.9 / (maxY - minY));
+        return std::tuple{maps, scale, kWidth / 2.0 - (minX + maxX) / 2 * scale, kHeight / 2.0 - (minY + maxY) / 2 * scale};
+    }();
+    static std::uint64_t chunk = 0;
+    std::vector<TDensityBuffer::Bucket> buckets(std::size_t(kWidth) * kHeight, TDensityBuffer::Bucket{0, 0, 0, 0});
+    TChunkRandom random(1, chunk++);
+    double x = 0, y = 0;
+    for (std::uint64_t i = 0; i < kWalkPoints; ++i) {
+        const double r = double(random.Next() >> 11) * 0x1p-53;
+        std::size_t k = 0;
+        while (k + 1 < maps.size() && maps[k].upTo <= r) ++k;
+        const BareMap& m = maps[k];
+        const double nx = m.a11 * x + m.a12 * y + m.tx, ny = m.a21 * x + m.a22 * y + m.ty;
+        x = nx;
+        y = ny;
+        const double fx = x * scale + ox, fy = y * scale + oy;
+        if (!(fx >= 0 && fx < kWidth && fy >= 0 && fy < kHeight)) continue;
+        TDensityBuffer::Bucket& b = buckets[std::size_t(fy) * kWidth + std::size_t(fx)];
+        ++b.Count;
+        b.Red += m.r;
+        b.Green += m.g;
+        b.Blue += m.b;
+    }
+    benchmark::DoNotOptimize(buckets.data());
+    benchmark::ClobberMemory();
+}
+
 void BareDensityWalk(benchmark::State& state)
 {
-    TScene scene = Fern();
-    RecomputeProbabilities(scene);
-    NormaliseProbabilities(scene);
-    struct Map {
-        double a11, a12, a21, a22, tx, ty;
-        std::uint32_t r, g, b;
-        double upTo;
-    };
-    std::vector<Map> maps;
-    double sum = 0;
-    for (int k = 2; k <= scene.EntityCount; ++k) {
-        const TEntity& e = scene.Entities[k];
-        sum = k == scene.EntityCount ? 1.0 : sum + e.Probability;
-        maps.push_back({e.A11, e.A12, e.A21, e.A22, e.TX, e.TY, e.Color & 0xFFu, (e.Color >> 8) & 0xFFu,
-                        (e.Color >> 16) & 0xFFu, sum});
-    }
-    // The fern's bounds, fitted as the renderer fits them.
-    const double minX = -220, maxX = 270, minY = -500, maxY = 500;
-    const double scale = std::min(kWidth * 0.9 / (maxX - minX), kHeight * 0.9 / (maxY - minY));
-    const double ox = kWidth / 2.0 - (minX + maxX) / 2 * scale, oy = kHeight / 2.0 - (minY + maxY) / 2 * scale;
-    std::uint64_t chunk = 0;
     const TCpuClock cpu;
-    for (auto _ : state) {
-        std::vector<TDensityBuffer::Bucket> buckets(std::size_t(kWidth) * kHeight, TDensityBuffer::Bucket{0, 0, 0, 0});
-        TChunkRandom random(1, chunk++);
-        double x = 0, y = 0;
-        for (std::uint64_t i = 0; i < kWalkPoints; ++i) {
-            const double r = double(random.Next() >> 11) * 0x1p-53;
-            std::size_t k = 0;
-            while (k + 1 < maps.size() && maps[k].upTo <= r) ++k;
-            const Map& m = maps[k];
-            const double nx = m.a11 * x + m.a12 * y + m.tx, ny = m.a21 * x + m.a22 * y + m.ty;
-            x = nx;
-            y = ny;
-            const double fx = x * scale + ox, fy = y * scale + oy;
-            if (!(fx >= 0 && fx < kWidth && fy >= 0 && fy < kHeight)) continue;
-            TDensityBuffer::Bucket& b = buckets[std::size_t(fy) * kWidth + std::size_t(fx)];
-            ++b.Count;
-            b.Red += m.r;
-            b.Green += m.g;
-            b.Blue += m.b;
-        }
-        benchmark::DoNotOptimize(buckets.data());
-        benchmark::ClobberMemory();
-    }
+    for (auto _ : state) BareWalkRound();
     Report(state, double(kWalkPoints) * double(state.iterations()), cpu.Seconds());
 }
 BENCHMARK(BareDensityWalk)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->MinTime(2.0);
@@ -126,12 +135,54 @@ void DensityWalk(benchmark::State& state)
     for (auto _ : state) {
         TDensityResult result;
         TDensityBuffer buffer = AccumulateDensity(scene, settings, result);
-        benchmark::DoNotOptimize(buffer.Workers.data());
+        benchmark::DoNotOptimize(buffer.Data());
         if (result.Workers != threads) state.SkipWithError("fewer workers than asked");
     }
     Report(state, double(kWalkPoints) * double(state.iterations()), cpu.Seconds());
 }
 BENCHMARK(DensityWalk)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->MinTime(2.0);
+
+// One thread against two in one run, with the renderer against the bare loop:
+// each round walks the bare loop, then the renderer on one thread and on two,
+// so a change of load on the machine falls on all three alike. Besides the
+// wall-clock rates it gives the CPU time per point (flat from one thread to
+// two when the threads scale and only a busy machine hides it) and the load
+// average when the run began.
+void DensityScaling(benchmark::State& state)
+{
+    const TScene scene = Fern();
+    using Clock = std::chrono::steady_clock;
+    double wall[3] = {0, 0, 0}, cpu[3] = {0, 0, 0};
+    double load[1] = {0};
+    getloadavg(load, 1);
+    for (auto _ : state) {
+        for (int run = 0; run < 3; ++run) {
+            const TCpuClock clock;
+            const Clock::time_point start = Clock::now();
+            if (run == 0) {
+                BareWalkRound();
+            } else {
+                TDensityResult result;
+                const TDensityBuffer buffer = AccumulateDensity(scene, Settings(kWalkPoints, run), result);
+                benchmark::DoNotOptimize(buffer.Data());
+                if (result.Workers != run) state.SkipWithError("fewer workers than asked");
+            }
+            wall[run] += std::chrono::duration<double>(Clock::now() - start).count();
+            cpu[run] += clock.Seconds();
+        }
+    }
+    const double points = double(kWalkPoints) * double(state.iterations());
+    state.counters["bare pts/s"] = points / wall[0];
+    state.counters["1T pts/s"] = points / wall[1];
+    state.counters["2T pts/s"] = points / wall[2];
+    state.counters["2T/1T"] = wall[1] / wall[2];
+    state.counters["1T/bare"] = wall[1] / wall[0];
+    state.counters["bare cpu ns/pt"] = cpu[0] / points * 1e9;
+    state.counters["1T cpu ns/pt"] = cpu[1] / points * 1e9;
+    state.counters["2T cpu ns/pt"] = cpu[2] / points * 1e9;
+    state.counters["load"] = load[0];
+}
+BENCHMARK(DensityScaling)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(5);
 
 // The whole picture: 100 million points, tone mapping and the PNG encoding.
 void Fern100M(benchmark::State& state)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <mutex>
 #include <new>
 #include <thread>
 
@@ -21,6 +22,12 @@ using Bucket = TDensityBuffer::Bucket;
 // A bucket is emptied into the spill list when its count reaches this, so
 // that its colour sums (at most 255 per hit) never overflow 32 bits.
 constexpr std::uint32_t kSpillCount = 1u << 24;
+// Hits one worker collects for one band of rows before adding them to the
+// shared buffer under that band's lock.
+constexpr std::size_t kBatchHits = 4096;
+// Bands per worker, so that two workers rarely want the same band at once,
+// and at most this many bands.
+constexpr int kBandsPerWorker = 4, kMaxBands = 64;
 // Points of the short walk that finds the attractor's bounds.
 constexpr std::uint64_t kBoundsPoints = 1u << 16;
 // Share of each side of the picture left free around the fitted attractor.
@@ -66,6 +73,14 @@ std::uint64_t ImageBytes(const TDensitySettings& s)
 {
     const int channels = s.Background == TDensityBackground::Transparent ? 4 : 3;
     return std::uint64_t(s.Width) * s.Height * channels * (s.SixteenBit ? 2 : 1);
+}
+
+// Bands the rows are split into while `workers` threads share the buffer; a
+// single worker adds its hits directly.
+int BandCount(const TDensitySettings& s, int workers)
+{
+    if (workers < 2) return 1;
+    return std::min({kBandsPerWorker * workers, kMaxBands, s.Height * s.Supersample});
 }
 
 int RequestedThreads(const TDensitySettings& s)
@@ -235,15 +250,26 @@ void InParallel(int parts, std::uint64_t count, Fn&& fn)
 
 }  // namespace
 
+bool TDensityBuffer::Allocate(int bucketWidth, int bucketHeight)
+{
+    BucketWidth = bucketWidth;
+    BucketHeight = bucketHeight;
+    Spills.clear();
+    // calloc takes large blocks straight from the system, already zeroed:
+    // no pass over the whole buffer before the walk begins.
+    buckets_.reset(static_cast<Bucket*>(std::calloc(std::size_t(bucketWidth) * std::size_t(bucketHeight), sizeof(Bucket))));
+    return buckets_ != nullptr;
+}
+
 TDensityTotals TDensityBuffer::Totals(std::uint64_t index) const
 {
     TDensityTotals t;
-    for (const std::vector<Bucket>& w : Workers) {
-        const Bucket& b = w[index];
-        t.Count += b.Count;
-        t.Red += b.Red;
-        t.Green += b.Green;
-        t.Blue += b.Blue;
+    if (buckets_) {
+        const Bucket& b = buckets_[index];
+        t.Count = b.Count;
+        t.Red = b.Red;
+        t.Green = b.Green;
+        t.Blue = b.Blue;
     }
     if (!Spills.empty()) {
         auto it = std::lower_bound(Spills.begin(), Spills.end(), index,
@@ -268,7 +294,10 @@ std::uint64_t DensityMemoryLimit()
 std::uint64_t DensityMemoryNeeded(const TDensitySettings& settings, int workers)
 {
     // The picture is held twice at most: as pixels and as the encoded file.
-    return std::uint64_t(workers) * BucketCount(settings) * sizeof(Bucket) + 2 * ImageBytes(settings);
+    if (workers < 1) return 2 * ImageBytes(settings);
+    const std::uint64_t batches =
+        workers > 1 ? std::uint64_t(workers) * std::uint64_t(BandCount(settings, workers)) * kBatchHits * sizeof(std::uint64_t) : 0;
+    return BucketCount(settings) * sizeof(Bucket) + batches + 2 * ImageBytes(settings);
 }
 
 int DensityWorkerCount(const TDensitySettings& settings, std::uint64_t limit)
@@ -313,10 +342,11 @@ TDensityBuffer AccumulateDensity(const TScene& original, const TDensitySettings&
 
     const int workers = std::max(1, DensityWorkerCount(settings));
     result.Workers = workers;
-    buffer.BucketWidth = settings.Width * settings.Supersample;
-    buffer.BucketHeight = settings.Height * settings.Supersample;
-    const std::uint64_t buckets = BucketCount(settings);
-    buffer.Workers.resize(std::size_t(workers));
+    if (!buffer.Allocate(settings.Width * settings.Supersample, settings.Height * settings.Supersample)) {
+        result.Error = kDensityOutOfMemory;
+        return TDensityBuffer{};
+    }
+    Bucket* const data = buffer.Data();
 
     const std::uint64_t chunks = (settings.Points + kDensityChunkPoints - 1) / kDensityChunkPoints;
     std::atomic<std::uint64_t> nextChunk{0};
@@ -325,64 +355,118 @@ TDensityBuffer AccumulateDensity(const TScene& original, const TDensitySettings&
     const double width = buffer.BucketWidth, height = buffer.BucketHeight;
     const std::uint64_t rowLength = std::uint64_t(buffer.BucketWidth);
 
+    // Workers share one buffer rather than each filling a buffer of its own:
+    // separate buffers cost each worker the zeroing of a picture-sized block
+    // (the system's page faults on it do not run side by side well), twice
+    // the memory traffic and a merge. The rows are split into bands, each
+    // with a lock; a worker gathers its hits by band and adds a full batch
+    // under the band's lock. Counts and colour sums are integers, so the
+    // buckets end up the same whatever the order of the additions.
+    const int bands = BandCount(settings, workers);
+    std::vector<std::uint8_t> rowBand(std::size_t(buffer.BucketHeight));
+    for (std::size_t row = 0; row < rowBand.size(); ++row)
+        rowBand[row] = std::uint8_t(row * std::size_t(bands) / rowBand.size());
+    std::vector<std::mutex> bandLocks(static_cast<std::size_t>(bands));
+
     std::atomic<bool> outOfMemory{false};
     auto work = [&](int w) {
-        std::vector<Bucket>& buckets_ = buffer.Workers[std::size_t(w)];
-        buckets_.assign(buckets, Bucket{0, 0, 0, 0});
-        Bucket* const data = buckets_.data();
         TWalkCounters& mine = counters[std::size_t(w)];
         std::vector<TDensityBuffer::Spill>& mySpills = spills[std::size_t(w)];
         std::uint64_t plotted = 0;
-        // The walk jumps all over a buffer far larger than the caches, so
-        // each hit waits for memory. Hits queue here a few steps behind the
-        // walk, their buckets prefetched meanwhile; the queue keeps their
-        // order, so the sums come out exactly as without it.
-        constexpr unsigned kQueue = 16;
-        struct Pending {
-            std::uint64_t Index;
-            const TWalkMap* Map;
-        };
-        Pending queue[kQueue];
-        unsigned queued = 0, head = 0;
-        auto add = [&](const Pending& hit) {
-            Bucket& b = data[hit.Index];
-            b.Red += hit.Map->Red;
-            b.Green += hit.Map->Green;
-            b.Blue += hit.Map->Blue;
+        auto add = [&](std::uint64_t index, const TWalkMap& m) {
+            Bucket& b = data[index];
+            b.Red += m.Red;
+            b.Green += m.Green;
+            b.Blue += m.Blue;
             if (++b.Count == kSpillCount) {
-                mySpills.push_back({hit.Index, b});
+                mySpills.push_back({index, b});
                 b = Bucket{0, 0, 0, 0};
             }
         };
-        auto plot = [&](double x, double y, const TWalkMap& m) {
+        auto bucketOf = [&](double x, double y, std::uint64_t& index, std::uint32_t& row) {
             const double fx = x * view.ScaleX + view.OffsetX;
             const double fy = y * view.ScaleY + view.OffsetY;
-            if (!(fx >= 0 && fx < width && fy >= 0 && fy < height)) return;
-            const std::uint64_t index = std::uint64_t(fy) * rowLength + std::uint32_t(fx);
-            __builtin_prefetch(data + index, 1);
-            Pending& slot = queue[head++ % kQueue];
-            if (queued == kQueue)
-                add(slot);
-            else
-                ++queued;
-            slot = {index, &m};
-            ++plotted;
+            if (!(fx >= 0 && fx < width && fy >= 0 && fy < height)) return false;
+            row = std::uint32_t(fy);
+            index = std::uint64_t(row) * rowLength + std::uint32_t(fx);
+            return true;
         };
-        auto flush = [&] {
-            for (unsigned i = kQueue - queued; i < kQueue; ++i) add(queue[(head + i) % kQueue]);
-            queued = 0;
+        auto eachChunk = [&](auto&& plot, auto&& afterChunk) {
+            for (;;) {
+                if (progress && progress->Cancel.load(std::memory_order_relaxed)) break;
+                if (outOfMemory.load(std::memory_order_relaxed)) break;
+                const std::uint64_t chunk = nextChunk.fetch_add(1, std::memory_order_relaxed);
+                if (chunk >= chunks) break;
+                const std::uint64_t first = chunk * kDensityChunkPoints;
+                const std::uint64_t points = std::min(kDensityChunkPoints, settings.Points - first);
+                TChunkRandom random(settings.Seed, chunk);
+                WalkWith(choice, settings, random, points, mine, plot);
+                afterChunk();
+                if (progress) progress->Done.fetch_add(points, std::memory_order_relaxed);
+            }
         };
-        for (;;) {
-            if (progress && progress->Cancel.load(std::memory_order_relaxed)) break;
-            if (outOfMemory.load(std::memory_order_relaxed)) break;
-            const std::uint64_t chunk = nextChunk.fetch_add(1, std::memory_order_relaxed);
-            if (chunk >= chunks) break;
-            const std::uint64_t first = chunk * kDensityChunkPoints;
-            const std::uint64_t points = std::min(kDensityChunkPoints, settings.Points - first);
-            TChunkRandom random(settings.Seed, chunk);
-            WalkWith(choice, settings, random, points, mine, plot);
-            flush();
-            if (progress) progress->Done.fetch_add(points, std::memory_order_relaxed);
+
+        if (workers == 1) {
+            // The walk jumps all over a buffer far larger than the caches, so
+            // each hit waits for memory. Hits queue here a few steps behind
+            // the walk, their buckets prefetched meanwhile; the queue keeps
+            // their order, so the sums come out exactly as without it.
+            constexpr unsigned kQueue = 16;
+            struct Pending {
+                std::uint64_t Index;
+                const TWalkMap* Map;
+            };
+            Pending queue[kQueue];
+            unsigned queued = 0, head = 0;
+            auto plot = [&](double x, double y, const TWalkMap& m) {
+                std::uint64_t index;
+                std::uint32_t row;
+                if (!bucketOf(x, y, index, row)) return;
+                __builtin_prefetch(data + index, 1);
+                Pending& slot = queue[head++ % kQueue];
+                if (queued == kQueue)
+                    add(slot.Index, *slot.Map);
+                else
+                    ++queued;
+                slot = {index, &m};
+                ++plotted;
+            };
+            eachChunk(plot, [&] {
+                for (unsigned i = kQueue - queued; i < kQueue; ++i) {
+                    const Pending& p = queue[(head + i) % kQueue];
+                    add(p.Index, *p.Map);
+                }
+                queued = 0;
+            });
+        } else {
+            // A batch entry: the bucket's index (below 2^32, the largest
+            // buffer having 65536 x 65536 buckets) and the map's number above it.
+            std::vector<std::vector<std::uint64_t>> batches(static_cast<std::size_t>(bands));
+            for (std::vector<std::uint64_t>& batch : batches) batch.reserve(kBatchHits);
+            auto addBatch = [&](std::size_t band) {
+                std::vector<std::uint64_t>& batch = batches[band];
+                constexpr std::size_t kAhead = 64;  // buckets prefetched ahead of the one added
+                const std::lock_guard<std::mutex> lock(bandLocks[band]);
+                const std::size_t n = batch.size();
+                for (std::size_t j = 0; j < n; ++j) {
+                    if (j + kAhead < n) __builtin_prefetch(data + std::uint32_t(batch[j + kAhead]), 1);
+                    add(std::uint32_t(batch[j]), choice.Maps[std::size_t(batch[j] >> 32)]);
+                }
+                batch.clear();
+            };
+            auto plot = [&](double x, double y, const TWalkMap& m) {
+                std::uint64_t index;
+                std::uint32_t row;
+                if (!bucketOf(x, y, index, row)) return;
+                const std::size_t band = rowBand[row];
+                std::vector<std::uint64_t>& batch = batches[band];
+                batch.push_back(index | (std::uint64_t(&m - choice.Maps.data()) << 32));
+                ++plotted;
+                if (batch.size() == kBatchHits) addBatch(band);
+            };
+            eachChunk(plot, [] {});
+            for (std::size_t band = 0; band < batches.size(); ++band)
+                if (!batches[band].empty()) addBatch(band);
         }
         mine.Plotted = plotted;
     };

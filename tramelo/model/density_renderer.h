@@ -6,6 +6,8 @@
 // 10,001-point drawing, which stays as it is.
 #include <atomic>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -77,7 +79,7 @@ struct TDensityTotals {
     std::uint64_t Red = 0, Green = 0, Blue = 0;
 };
 
-// The accumulated densities: one buffer per worker, merged when read.
+// The accumulated densities: one buffer shared by every worker.
 class TDensityBuffer {
 public:
     struct Bucket {
@@ -90,11 +92,22 @@ public:
 
     int BucketWidth = 0;
     int BucketHeight = 0;
-    std::vector<std::vector<Bucket>> Workers;
     std::vector<Spill> Spills;  // buckets emptied before their sums could overflow, by index
+
+    // Zeroed buckets for the given size; false when the memory is not there.
+    // The pages come zeroed from the system and are touched only when hit.
+    bool Allocate(int bucketWidth, int bucketHeight);
+    Bucket* Data() { return buckets_.get(); }
+    const Bucket* Data() const { return buckets_.get(); }
 
     TDensityTotals Totals(std::uint64_t index) const;
     TDensityTotals Totals(int bx, int by) const { return Totals(std::uint64_t(by) * BucketWidth + bx); }
+
+private:
+    struct Free {
+        void operator()(Bucket* p) const { std::free(p); }
+    };
+    std::unique_ptr<Bucket[], Free> buckets_;
 };
 
 struct TDensityResult {
@@ -110,9 +123,10 @@ struct TDensityResult {
 // The largest amount of memory a render may take: a quarter of the machine's.
 std::uint64_t DensityMemoryLimit();
 // Threads that will walk: the request (0 for every core), fewer when their
-// buffers would not fit into `limit`; 0 when not even one fits.
+// batches would not fit into `limit` beside the buffer; 0 when not even one fits.
 int DensityWorkerCount(const TDensitySettings& settings, std::uint64_t limit = DensityMemoryLimit());
-// Bytes a render takes with that many workers: their buffers, the picture and its file.
+// Bytes a render takes with that many workers: the buffer, each worker's
+// batches of hits, the picture and its file.
 std::uint64_t DensityMemoryNeeded(const TDensitySettings& settings, int workers);
 // Empty when the settings and the scene can be rendered, else the Czech reason.
 std::string CheckDensitySettings(const TScene& scene, const TDensitySettings& settings,

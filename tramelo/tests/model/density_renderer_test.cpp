@@ -272,23 +272,27 @@ TEST(DensityRenderer, ABucketHitMoreThanItsCountersHoldKeepsExactSums)
     s.Supersample = 1;
     s.Points = (std::uint64_t{1} << 24) * 2 + 1000;  // twice past 2^24 hits in one bucket
     s.OutputView = true;
-    s.Threads = 1;
-    TDensityResult result;
-    const TDensityBuffer buffer = AccumulateDensity(scene, s, result);
-    std::uint64_t count = 0, red = 0;
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) {
-            const TDensityTotals t = buffer.Totals(x, y);
-            count += t.Count;
-            red += t.Red;
-            if (t.Count) {
-                EXPECT_EQ(t.Red, t.Count * 255);
-                EXPECT_EQ(t.Blue, t.Count * 255);
+    // One thread adds its hits at once, two through their batches.
+    for (int threads : {1, 2}) {
+        s.Threads = threads;
+        TDensityResult result;
+        const TDensityBuffer buffer = AccumulateDensity(scene, s, result);
+        ASSERT_EQ(result.Workers, threads);
+        std::uint64_t count = 0, red = 0;
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) {
+                const TDensityTotals t = buffer.Totals(x, y);
+                count += t.Count;
+                red += t.Red;
+                if (t.Count) {
+                    EXPECT_EQ(t.Red, t.Count * 255);
+                    EXPECT_EQ(t.Blue, t.Count * 255);
+                }
             }
-        }
-    EXPECT_EQ(result.Plotted, s.Points);
-    EXPECT_EQ(count, s.Points);
-    EXPECT_EQ(red, s.Points * 255);
+        EXPECT_EQ(result.Plotted, s.Points) << threads << " threads";
+        EXPECT_EQ(count, s.Points) << threads << " threads";
+        EXPECT_EQ(red, s.Points * 255) << threads << " threads";
+    }
 }
 
 TEST(DensityRenderer, WalksThatLeaveTheFiniteRangeAreRestartedAndCounted)
@@ -357,7 +361,7 @@ TEST(DensityRenderer, RefusesWhatItCannotRender)
     EXPECT_NE(RenderDensity(square, huge).Error, "");
 }
 
-TEST(DensityRenderer, FewerThreadsWhenTheirBuffersWouldNotFit)
+TEST(DensityRenderer, ThreadsShareOneBufferAndAreFewerWhenTheirBatchesWouldNotFit)
 {
     TDensitySettings s;
     s.Width = 1000;
@@ -367,8 +371,13 @@ TEST(DensityRenderer, FewerThreadsWhenTheirBuffersWouldNotFit)
     s.Threads = 4;
     const std::uint64_t oneBuffer = DensityMemoryNeeded(s, 1) - DensityMemoryNeeded(s, 0);
     EXPECT_EQ(oneBuffer, 16000000u);
+    // More threads take only their batches of hits, not a buffer each.
+    const std::uint64_t fourThreads = DensityMemoryNeeded(s, 4) - DensityMemoryNeeded(s, 0);
+    EXPECT_GT(fourThreads, oneBuffer);
+    EXPECT_LT(fourThreads, oneBuffer + oneBuffer / 2);
     EXPECT_EQ(DensityWorkerCount(s, DensityMemoryNeeded(s, 4)), 4);
-    EXPECT_EQ(DensityWorkerCount(s, DensityMemoryNeeded(s, 2) + oneBuffer - 1), 2);
+    EXPECT_EQ(DensityWorkerCount(s, DensityMemoryNeeded(s, 3) - 1), 2);
+    EXPECT_EQ(DensityWorkerCount(s, DensityMemoryNeeded(s, 2) - 1), 1);
     EXPECT_EQ(DensityWorkerCount(s, DensityMemoryNeeded(s, 1) - 1), 0);
     // Never more threads than chunks.
     s.Points = 10;
