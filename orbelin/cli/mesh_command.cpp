@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "cli/cli_options.h"
+#include "view/file_bytes.h"
 #include "view/mesh_writers.h"
 
 namespace orbelin::cli {
@@ -33,8 +34,8 @@ int Mesh(const Args& args)
     }
     if (options->Has("style") && !ParseInt(options->named.at("style")[0], "--style", 0, kStyleCount - 1, view.style))
         return 1;
-    if (!WriteMeshFile(out, format, BuildReliefSolid(view, view.precisionStep, view.zRatio))) {
-        std::fprintf(stderr, "cannot write %s\n", out.c_str());
+    if (const auto reason = WriteMeshFileReason(out, format, BuildReliefSolid(view, view.precisionStep, view.zRatio))) {
+        std::fprintf(stderr, "%s\n", NotSavedText(out, *reason).c_str());
         return 1;
     }
     return 0;

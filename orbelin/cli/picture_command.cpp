@@ -3,6 +3,7 @@
 
 #include "cli/cli_options.h"
 #include "view/bmp_writer.h"
+#include "view/file_bytes.h"
 #include "view/picture_2d.h"
 
 namespace orbelin::cli {
@@ -19,8 +20,9 @@ int Picture(const Args& args)
         return 1;
     Picture2D picture;
     DrawPicture(view, picture);
-    if (!WriteBmp(options->positional[1], picture.width, picture.height, picture.pixels)) {
-        std::fprintf(stderr, "cannot write %s\n", options->positional[1].c_str());
+    const std::string& out = options->positional[1];
+    if (const auto reason = WriteBmpReason(out, picture.width, picture.height, picture.pixels)) {
+        std::fprintf(stderr, "%s\n", NotSavedText(out, *reason).c_str());
         return 1;
     }
     return 0;

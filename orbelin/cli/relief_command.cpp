@@ -10,6 +10,7 @@
 
 #include "cli/cli_options.h"
 #include "ui/relief_picture.h"
+#include "view/file_bytes.h"
 
 namespace orbelin::cli {
 namespace {
@@ -59,8 +60,8 @@ int Relief(const Args& args)
         std::fprintf(stderr, "OpenGL is not available: no relief can be rendered\n");
         return 1;
     }
-    if (!WriteReliefPicture(picture, options->positional[1])) {
-        std::fprintf(stderr, "cannot write %s\n", options->positional[1].c_str());
+    if (const auto reason = WriteReliefPictureReason(picture, options->positional[1])) {
+        std::fprintf(stderr, "%s\n", NotSavedText(options->positional[1], *reason).c_str());
         return 1;
     }
     return 0;

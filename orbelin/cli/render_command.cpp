@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/cli_options.h"
+#include "view/file_bytes.h"
 #include "view/large_picture.h"
 #include "view/png_writer.h"
 
@@ -37,7 +38,9 @@ int Render(const Args& args)
     LargePicture picture(view, size, view.iterationSetting, view.bailoutSetting);
     if (!writer.Open(out, size.width, size.height) ||
         !picture.Run([&](const std::uint32_t* row) { return writer.WriteRow(row); }) || !writer.Finish()) {
-        std::fprintf(stderr, "cannot write %s\n", out.c_str());
+        // the writer's reason, unless the rows stopped coming
+        const std::string reason = writer.Reason().empty() ? "obrázek nebyl dokončen" : writer.Reason();
+        std::fprintf(stderr, "%s\n", NotSavedText(out, reason).c_str());
         return 1;
     }
     return 0;

@@ -29,6 +29,12 @@ void LargePictureJob::Start()
     });
 }
 
+std::string LargePictureJob::Reason() const
+{
+    if (!picture_.Valid()) return "obrázek nelze spočítat";
+    return writer_.Reason().empty() ? "obrázek nebyl dokončen" : writer_.Reason();
+}
+
 void LargePictureJob::Wait()
 {
     if (worker_.joinable()) worker_.join();

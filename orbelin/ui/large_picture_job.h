@@ -25,6 +25,8 @@ public:
 
     bool Saved() const { return saved_; }       // the whole file was written
     bool Stopped() const { return picture_.Stopped(); }
+    // Why the file was not saved (Czech), when it was not and no stop ended the work.
+    std::string Reason() const;
 
 private:
     LargePicture picture_;

@@ -506,8 +506,8 @@ void MainWindow::SavePicture()
     }
     const std::optional<std::string> name = AskSaveName(kPictureFilter, "bmp");
     if (!name) return;
-    if (!WriteReliefPicture(ReliefPicture(), *name))
-        prompts_->Error("Obrázek se nepodařilo uložit do souboru " + *name + ".");
+    if (const auto reason = WriteReliefPictureReason(ReliefPicture(), *name))
+        prompts_->Error("Obrázek se nepodařilo uložit do souboru " + *name + ": " + *reason + ".");
 }
 
 void MainWindow::WheelZoomAt(int x, int y, bool in)
@@ -572,7 +572,8 @@ void MainWindow::SaveLargePicture()
     LargePictureJob job(view_, *size, *name);
     progressWindow->Run(job, {[this] { SetStatus(kStatusComputing); }, [this] { SetStatus(kStatusDone); }});
     busy_ = false;
-    if (!job.Saved() && !job.Stopped()) prompts_->Error("Obrázek se nepodařilo uložit do souboru " + *name + ".");
+    if (!job.Saved() && !job.Stopped())
+        prompts_->Error("Obrázek se nepodařilo uložit do souboru " + *name + ": " + job.Reason() + ".");
 }
 
 void MainWindow::ExportRelief()
@@ -585,8 +586,8 @@ void MainWindow::ExportRelief()
         prompts_->Error("Reliéf lze uložit jen jako STL (.stl) nebo PLY (.ply).");
         return;
     }
-    if (!WriteMeshFile(*name, format, BuildReliefSolid(view_, view_.precisionStep, view_.zRatio)))
-        prompts_->Error("Reliéf se nepodařilo uložit do souboru " + *name + ".");
+    if (const auto reason = WriteMeshFileReason(*name, format, BuildReliefSolid(view_, view_.precisionStep, view_.zRatio)))
+        prompts_->Error("Reliéf se nepodařilo uložit do souboru " + *name + ": " + *reason + ".");
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)

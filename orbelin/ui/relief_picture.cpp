@@ -25,9 +25,9 @@ QImage OpaqueReliefPicture(const QImage& rendered)
     return picture.convertToFormat(QImage::Format_RGB32);
 }
 
-bool WriteReliefPicture(const QImage& picture, const std::string& path)
+std::optional<std::string> WriteReliefPictureReason(const QImage& picture, const std::string& path)
 {
-    if (picture.isNull()) return false;
+    if (picture.isNull()) return "obrázek reliéfu se nepodařilo vykreslit";
     std::vector<std::uint32_t> pixels;
     pixels.reserve(static_cast<std::size_t>(picture.width()) * picture.height());
     for (int y = 0; y < picture.height(); ++y) {
@@ -37,7 +37,7 @@ bool WriteReliefPicture(const QImage& picture, const std::string& path)
                              static_cast<std::uint32_t>(qGreen(line[x])) << 8 |
                              static_cast<std::uint32_t>(qBlue(line[x])) << 16);
     }
-    return WriteBmp(path, picture.width(), picture.height(), pixels);
+    return WriteBmpReason(path, picture.width(), picture.height(), pixels);
 }
 
 QImage RenderReliefOffscreen(const MapView& view, int width, int height)

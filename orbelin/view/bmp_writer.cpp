@@ -41,9 +41,15 @@ std::vector<std::uint8_t> EncodeBmp(int width, int height, const std::vector<std
     return out;
 }
 
+std::optional<std::string> WriteBmpReason(const std::string& path, int width, int height,
+                                          const std::vector<std::uint32_t>& pixels)
+{
+    return WriteFileBytesReason(path, EncodeBmp(width, height, pixels));
+}
+
 bool WriteBmp(const std::string& path, int width, int height, const std::vector<std::uint32_t>& pixels)
 {
-    return WriteFileBytes(path, EncodeBmp(width, height, pixels));
+    return !WriteBmpReason(path, width, height, pixels);
 }
 
 }  // namespace orbelin

@@ -17,6 +17,8 @@ std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path, 
 // never replaced.  Nothing, or the Czech reason of the failure.
 std::optional<std::string> WriteFileBytesReason(const std::string& path, const std::vector<std::uint8_t>& bytes);
 bool WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
+// The message of a file that could not be saved, with the reason.
+std::string NotSavedText(const std::string& path, const std::string& reason);
 // The Czech text of a system error number, as the messages show it.
 std::string SystemErrorText(int error);
 

@@ -9,7 +9,7 @@ FileError SaveMapFile(const MapView& view, const std::string& path)
 {
     if (!HasFractal(view)) return std::nullopt;
     if (const auto reason = WriteFileBytesReason(path, EncodeMapFile(RecordOf(view))))
-        return "Soubor " + path + " se nepodařilo uložit: " + *reason + ".";
+        return NotSavedText(path, *reason);
     return std::nullopt;
 }
 

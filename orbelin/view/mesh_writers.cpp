@@ -1,10 +1,11 @@
 #include "view/mesh_writers.h"
 
+#include "view/file_bytes.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <filesystem>
 
 namespace orbelin {
@@ -92,28 +93,14 @@ bool MeshFormatOf(const std::string& path, MeshFormat& format)
     return false;
 }
 
+std::optional<std::string> WriteMeshFileReason(const std::string& path, MeshFormat format, const ReliefSolid& solid)
+{
+    return WriteFileBytesReason(path, format == MeshFormat::Stl ? EncodeStl(solid) : EncodePly(solid));
+}
+
 bool WriteMeshFile(const std::string& path, MeshFormat format, const ReliefSolid& solid)
 {
-    const std::vector<std::uint8_t> bytes = format == MeshFormat::Stl ? EncodeStl(solid) : EncodePly(solid);
-    const std::string temporary = path + ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    return true;
+    return !WriteMeshFileReason(path, format, solid);
 }
 
 }  // namespace orbelin

@@ -138,5 +138,51 @@ TEST_F(CliArguments, InterruptEndsTheComputationAndLeavesNoFile)
     EXPECT_EQ(Entries(), 0);
 }
 
+// Every file the command line writes has the map file's safeguards.
+TEST_F(CliArguments, OutputsThatMustNotBeReplacedAreRefusedWithTheirReason)
+{
+    ASSERT_EQ(Cli("compute 0 in.grf --iterations 16"), 0) << Stderr();
+    ASSERT_EQ(::mkfifo((dir_ / "pipe").c_str(), 0600), 0);
+    for (const char* name : {"pipe.grf", "pipe.bmp", "pipe.png", "pipe.stl"}) fs::create_symlink("pipe", dir_ / name);
+    fs::create_symlink("missing", dir_ / "dangling.png");
+    const struct {
+        const char* arguments;
+        const char* message;
+    } cases[] = {
+        {"compute 0 pipe.grf --iterations 16", "Soubor pipe.grf se nepodařilo uložit: není to obyčejný soubor."},
+        {"picture in.grf pipe.bmp", "Soubor pipe.bmp se nepodařilo uložit: není to obyčejný soubor."},
+        {"render in.grf pipe.png --size 200x200", "Soubor pipe.png se nepodařilo uložit: není to obyčejný soubor."},
+        {"mesh in.grf pipe.stl", "Soubor pipe.stl se nepodařilo uložit: není to obyčejný soubor."},
+        {"render in.grf dangling.png --size 200x200",
+         "Soubor dangling.png se nepodařilo uložit: odkaz nevede na existující soubor."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Cli(c.arguments), 1) << c.arguments;
+        EXPECT_EQ(Stderr(), c.message + std::string("\n")) << c.arguments;
+    }
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(dir_ / "pipe")));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "dangling.png"));
+    EXPECT_EQ(Entries(), 9);  // in.grf, the pipe, its five links, stdout and stderr
+}
+
+// Ctrl+C in the middle of a large picture leaves no part of it behind.
+TEST_F(CliArguments, InterruptedPictureLeavesNoFile)
+{
+    ASSERT_EQ(Cli("compute 0 in.grf --iterations 16"), 0) << Stderr();
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        if (chdir(dir_.c_str()) != 0) _exit(3);
+        execl(ORBELIN_CLI, ORBELIN_CLI, "render", "in.grf", "big.png", "--size", "16384x16384", nullptr);
+        _exit(4);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_EQ(kill(child, SIGINT), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(Entries(), 3);  // in.grf, stdout and stderr
+}
+
 }  // namespace
 }  // namespace orbelin

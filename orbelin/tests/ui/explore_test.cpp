@@ -22,6 +22,8 @@
 #include "ui/progress_window.h"
 #include "view/relief_solid.h"
 
+#include <sys/stat.h>
+
 using namespace orbelin;
 
 namespace {
@@ -172,8 +174,20 @@ private slots:
         prompts_.sizes = {PictureSize{300, 300}};
         prompts_.files = {Path("no/such/dir/p.png")};
         win->RunCommand(Command::SaveLargePicture);
-        QCOMPARE(prompts_.messages.size(), std::size_t{1});
-        QVERIFY(prompts_.messages[0].rfind("Error: Obrázek se nepodařilo uložit", 0) == 0);
+        QCOMPARE(prompts_.messages,
+                 std::vector<std::string>{"Error: Obrázek se nepodařilo uložit do souboru " + Path("no/such/dir/p.png") +
+                                          ": soubor nebo složka neexistuje."});
+        prompts_.messages.clear();
+
+        // A pipe under the name is no file to replace, even when the person says so.
+        QCOMPARE(::mkfifo(Path("pipe.png").c_str(), 0600), 0);
+        prompts_.sizes = {PictureSize{300, 300}};
+        prompts_.files = {Path("pipe.png")};
+        win->RunCommand(Command::SaveLargePicture);
+        QCOMPARE(prompts_.messages,
+                 std::vector<std::string>{"Error: Obrázek se nepodařilo uložit do souboru " + Path("pipe.png") +
+                                          ": není to obyčejný soubor."});
+        QVERIFY(std::filesystem::is_fifo(Path("pipe.png")));
     }
 
     void backAndForwardWalkTheViews()
@@ -318,6 +332,15 @@ private slots:
         QCOMPARE(prompts_.messages,
                  std::vector<std::string>{"Error: Reliéf lze uložit jen jako STL (.stl) nebo PLY (.ply)."});
         QVERIFY(!std::filesystem::exists(Path("relief.obj")));
+        prompts_.messages.clear();
+
+        std::filesystem::create_symlink("missing.stl", Path("dangling.stl"));
+        prompts_.files = {Path("dangling.stl")};
+        win->RunCommand(Command::ExportRelief);
+        QCOMPARE(prompts_.messages,
+                 std::vector<std::string>{"Error: Reliéf se nepodařilo uložit do souboru " + Path("dangling.stl") +
+                                          ": odkaz nevede na existující soubor."});
+        QVERIFY(std::filesystem::is_symlink(Path("dangling.stl")));
     }
 };
 

@@ -164,6 +164,7 @@ TEST(PngWriter, WritesThePixelsAndLeavesNothingWhenUnfinished)
         ASSERT_TRUE(writer.Open(path, 5, 3));
         ASSERT_TRUE(writer.WriteRow(pixels.data()));
         EXPECT_FALSE(writer.Finish());
+        EXPECT_EQ(writer.Reason(), "obrázek nebyl dokončen");
     }
     EXPECT_EQ(ReadPng(path, w, h), pixels);
     EXPECT_FALSE(fs::exists(path + ".part"));
