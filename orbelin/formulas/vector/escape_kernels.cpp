@@ -81,8 +81,12 @@ template <class T>
 }  // namespace
 }  // namespace sse2
 
+#if defined(__clang__)  // clang has no target pragma of GCC's kind; the fuzzing build uses clang
+#pragma clang attribute push(__attribute__((target("avx2,popcnt"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx2,popcnt")
+#endif
 namespace avx2 {
 namespace {
 constexpr int kLanes = 4;
@@ -116,10 +120,18 @@ template <class T>
 #include "formulas/vector/escape_kernel_body.inc"
 }  // namespace
 }  // namespace avx2
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif
 
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx512f,avx512dq,avx512vl,popcnt"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx512f,avx512dq,avx512vl,popcnt")
+#endif
 namespace avx512 {
 namespace {
 constexpr int kLanes = 8;
@@ -157,7 +169,11 @@ template <class T>
 #include "formulas/vector/escape_kernel_body.inc"
 }  // namespace
 }  // namespace avx512
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif
 
 namespace {
 
