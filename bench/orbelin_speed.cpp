@@ -28,7 +28,7 @@
 #include "formulas/fractal_kinds.h"
 #include "formulas/map_strips.h"
 #include "formulas/vector/escape_kernels.h"
-#include "ui/main_win.h"
+#include "ui/main_window.h"
 #include "ui/viewer_prompts.h"
 
 extern char** environ;
@@ -101,7 +101,7 @@ void WindowPath(benchmark::State& state)
     static SilentPrompts prompts;
     static QTemporaryDir dir;
     const int kind = static_cast<int>(state.range(0));
-    TmainWin win(TmainWin::Setup{&prompts, QDir(dir.path()).filePath("o1.cfg").toStdString(), false});
+    MainWindow win(MainWindow::Setup{&prompts, QDir(dir.path()).filePath("o1.cfg").toStdString(), false});
     win.StartUp();
     for (auto _ : state) win.RunCommand(Command::NewFractal, kind);
     Label(state, kind);

@@ -1,4 +1,4 @@
-// The relief frame with a real OpenGL context (under xvfb-run).
+// The relief view with a real OpenGL context (under xvfb-run).
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "scripted_prompts.h"
-#include "ui/frame2.h"
-#include "ui/main_win.h"
+#include "ui/main_window.h"
 #include "ui/relief_picture.h"
+#include "ui/relief_view.h"
 #include "view/map_file.h"
 
 using namespace orbelin;
@@ -47,23 +47,23 @@ void Send(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::
 
 }  // namespace
 
-class ReliefFrameTest : public QObject {
+class ReliefViewTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir_;
     test::ScriptedPrompts prompts_;
-    std::unique_ptr<TmainWin> win_;
+    std::unique_ptr<MainWindow> win_;
 
 private slots:
     void initTestCase()
     {
         QVERIFY(QDir::setCurrent(dir_.path()));
-        win_ = std::make_unique<TmainWin>(
-            TmainWin::Setup{&prompts_, QDir(dir_.path()).filePath("o1.cfg").toStdString(), true});
+        win_ = std::make_unique<MainWindow>(
+            MainWindow::Setup{&prompts_, QDir(dir_.path()).filePath("o1.cfg").toStdString(), true});
         win_->show();
         QVERIFY(QTest::qWaitForWindowExposed(win_.get()));
         win_->StartUp();
-        QVERIFY(win_->Relief != nullptr);
+        QVERIFY(win_->reliefView != nullptr);
         prompts_.messages.clear();  // no palette here
         win_->RunCommand(Command::NewFractal, 0);
     }
@@ -83,14 +83,14 @@ private slots:
         QFETCH(int, quadsPerSide);
         win_->RunCommand(Command::Precision, step);
         win_->ReliefPicture();  // paints, compiling when needed
-        QCOMPARE(win_->Relief->CornersCompiled(), std::size_t(quadsPerSide) * quadsPerSide * 4);
+        QCOMPARE(win_->reliefView->CornersCompiled(), std::size_t(quadsPerSide) * quadsPerSide * 4);
     }
 
     void renderedReliefIsAColouredOpaqueLandscape()
     {
         win_->RunCommand(Command::Precision, 3);
         const QImage picture = win_->ReliefPicture();
-        QCOMPARE(picture.size(), win_->Relief->size());
+        QCOMPARE(picture.size(), win_->reliefView->size());
         QVERIFY(!picture.hasAlphaChannel());
         const Coverage c = CoverageOf(picture);
         QVERIFY2(c.lit > picture.width() * picture.height() / 10, "the relief covers a good part of the frame");
@@ -153,7 +153,7 @@ private slots:
 
     void dragsTurnAndMoveTheRelief()
     {
-        TFrame2* f = win_->Relief;
+        ReliefView* f = win_->reliefView;
         const MapView& v = win_->View();
         const int angleY = v.angleY;
         const int angleX = v.angleX;
@@ -185,10 +185,10 @@ private slots:
         win_->resize(1000, 700);
         QTest::qWait(50);
         const int clientHeight = win_->height() - win_->menuBar()->height();
-        QCOMPARE(win_->Frame21->width(), 1000 - 292);
-        QCOMPARE(win_->Frame21->height(), clientHeight - 86);
-        QCOMPARE(win_->GroupBox2->width(), win_->Frame21->width() + 26);
-        QCOMPARE(win_->GroupBox2->height(), win_->Frame21->height() + 29);
+        QCOMPARE(win_->reliefWidget->width(), 1000 - 292);
+        QCOMPARE(win_->reliefWidget->height(), clientHeight - 86);
+        QCOMPARE(win_->reliefGroupBox->width(), win_->reliefWidget->width() + 26);
+        QCOMPARE(win_->reliefGroupBox->height(), win_->reliefWidget->height() + 29);
         // The relief is built again for the new width and still shows.
         QVERIFY(CoverageOf(win_->ReliefPicture()).lit > 0);
     }
@@ -205,5 +205,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ReliefFrameTest)
-#include "relief_frame_gl.moc"
+QTEST_MAIN(ReliefViewTest)
+#include "relief_view_gl.moc"

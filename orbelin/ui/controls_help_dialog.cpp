@@ -1,4 +1,4 @@
-#include "ui/controls_help.h"
+#include "ui/controls_help_dialog.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -6,7 +6,7 @@
 
 namespace orbelin {
 
-QString TControls::Text()
+QString ControlsHelpDialog::Text()
 {
     return QStringLiteral(
         "Začátek práce\n"
@@ -53,16 +53,16 @@ QString TControls::Text()
         "ukládají s každým fraktálem (Soubor/Uložit) a jeho otevřením se obnoví.\n");
 }
 
-TControls::TControls(QWidget* parent) : QDialog(parent)
+ControlsHelpDialog::ControlsHelpDialog(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Ovládání"));
-    Memo1 = new QPlainTextEdit(Text(), this);
-    Memo1->setReadOnly(true);
-    Close1 = new QPushButton(QStringLiteral("Zavřít"), this);
-    connect(Close1, &QPushButton::clicked, this, &QDialog::accept);
+    helpTextEdit = new QPlainTextEdit(Text(), this);
+    helpTextEdit->setReadOnly(true);
+    closeButton = new QPushButton(QStringLiteral("Zavřít"), this);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Memo1);
-    layout->addWidget(Close1, 0, Qt::AlignRight);
+    layout->addWidget(helpTextEdit);
+    layout->addWidget(closeButton, 0, Qt::AlignRight);
     resize(460, 380);
 }
 

@@ -11,29 +11,29 @@ class QTabWidget;
 namespace orbelin {
 
 // "Nastavení": the seven viewer settings on three pages.
-class TOptions : public QDialog {
+class OptionsDialog : public QDialog {
     Q_OBJECT
 public:
     // Takes the chosen settings; `save` asks for the settings file as well.
     using Apply = std::function<void(const SettingsRecord& settings, bool save)>;
 
-    TOptions(Apply apply, QWidget* parent = nullptr);
+    OptionsDialog(Apply apply, QWidget* parent = nullptr);
 
     // Selects the items of the current values and shows the dialog modally.
     int Open(const SettingsRecord& current);
     SettingsRecord Chosen() const;
 
-    QTabWidget* PageControl1;
-    QComboBox* Iterations;
-    QComboBox* Limit;
-    QComboBox* Acc;
-    QComboBox* Sty;
-    QComboBox* Size1;
-    QComboBox* Step1;
-    QComboBox* Ratio1;
-    QPushButton* Ok;
-    QPushButton* Cancel;
-    QPushButton* Save;
+    QTabWidget* pageTabs;
+    QComboBox* iterationsCombo;
+    QComboBox* limitCombo;
+    QComboBox* accuracyCombo;
+    QComboBox* styleCombo;
+    QComboBox* zRatioCombo;
+    QComboBox* panStepCombo;
+    QComboBox* zoomRatioCombo;
+    QPushButton* acceptButton;
+    QPushButton* cancelButton;
+    QPushButton* saveButton;
 
 private:
     Apply apply_;

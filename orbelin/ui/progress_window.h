@@ -14,7 +14,7 @@ class BackgroundJob;
 // The modal progress window of a full computation: its activation starts the
 // work, the bar shows the columns done, "Přerušit" stops it, and a short timer
 // closes the window once the work is over.
-class TBar : public QDialog {
+class ProgressWindow : public QDialog {
     Q_OBJECT
 public:
     struct Hooks {
@@ -22,16 +22,16 @@ public:
         std::function<void()> Finished;  // point-chosen state off and refresh
     };
 
-    explicit TBar(QWidget* parent = nullptr);
+    explicit ProgressWindow(QWidget* parent = nullptr);
 
     // Shows the window modally until the job has ended and the window closed.
     void Run(BackgroundJob& job, Hooks hooks);
     bool Computing() const { return job_ != nullptr && computing_; }
 
-    QLabel* Label1;
-    QProgressBar* ProgressBar1;
-    QPushButton* OK;
-    QTimer* Timer1;
+    QLabel* stateLabel;
+    QProgressBar* progressBar;
+    QPushButton* stopButton;
+    QTimer* closeTimer;
 
 public slots:
     void reject() override;
@@ -44,7 +44,7 @@ private:
     void Poll();
     void ShowDone();
     void Finish();
-    void OKClick();
+    void StopButtonClick();
 
     QTimer* poll_;
     BackgroundJob* job_ = nullptr;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/main_win_commands.h"
+#include "ui/main_window_commands.h"
 #include "view/map_view.h"
 #include "view/picture_2d.h"
 #include "view/picture_grid.h"
@@ -22,30 +22,30 @@ class QToolButton;
 
 namespace orbelin {
 
+class AboutDialog;
+class ControlsHelpDialog;
 class MapPicture;
-class TAbout;
-class TBar;
-class TControls;
-class TFrame2;
-class TOptions;
+class OptionsDialog;
+class ProgressWindow;
+class ReliefView;
 class ViewerPrompts;
 enum class PanDirection;
 
 // Orbelin's map window: the 2D picture with its buttons on the left, the
 // relief on the right. Every command goes to the view state's functions and
 // then the views are refreshed.
-class TmainWin : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     struct Setup {
         ViewerPrompts* Prompts = nullptr;  // nullptr: the real dialogs
         std::string SettingsFile;          // empty: beside the program
-        bool TryOpenGL = true;             // false: the relief frame shows its notice
+        bool TryOpenGL = true;             // false: the relief view shows its notice
     };
 
-    explicit TmainWin(QWidget* parent = nullptr);
-    explicit TmainWin(const Setup& setup, QWidget* parent = nullptr);
-    ~TmainWin() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    explicit MainWindow(const Setup& setup, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // A map to open at start instead of "default.grf" (a file named on the
     // command line); set before the window first shows.
@@ -72,26 +72,26 @@ public:
     // The relief as "Uložit jako obrázek" writes it; null without OpenGL.
     QImage ReliefPicture();
 
-    QGroupBox* GroupBox1;
-    MapPicture* Image1;
-    QToolButton* Up1;
-    QToolButton* Down1;
-    QToolButton* Left1;
-    QToolButton* Right1;
-    QToolButton* ZoomIn;
-    QToolButton* ZoomOut;
-    QToolButton* Reset1;
-    QPushButton* JuliaBut;
-    QPushButton* MandelBut;
-    QGroupBox* GroupBox2;
-    QWidget* Frame21;      // the relief, or its notice without OpenGL
-    TFrame2* Relief = nullptr;
-    QLabel* StatusPanel0;  // state
-    QLabel* StatusPanel1;  // region
-    TBar* Bar;
-    TOptions* Options;
-    TAbout* About;
-    TControls* Controls;
+    QGroupBox* pictureGroupBox;
+    MapPicture* mapPicture;
+    QToolButton* panUpButton;
+    QToolButton* panDownButton;
+    QToolButton* panLeftButton;
+    QToolButton* panRightButton;
+    QToolButton* zoomInButton;
+    QToolButton* zoomOutButton;
+    QToolButton* resetButton;
+    QPushButton* juliaButton;
+    QPushButton* mandelbrotButton;
+    QGroupBox* reliefGroupBox;
+    QWidget* reliefWidget;  // the relief, or its notice without OpenGL
+    ReliefView* reliefView = nullptr;
+    QLabel* statePanel;  // state
+    QLabel* regionPanel;  // region
+    ProgressWindow* progressWindow;
+    OptionsDialog* optionsDialog;
+    AboutDialog* aboutDialog;
+    ControlsHelpDialog* controlsHelpDialog;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -17,12 +17,12 @@
 #include <memory>
 
 #include "scripted_prompts.h"
-#include "ui/about.h"
-#include "ui/bar.h"
-#include "ui/controls_help.h"
-#include "ui/main_win.h"
+#include "ui/about_dialog.h"
+#include "ui/controls_help_dialog.h"
+#include "ui/main_window.h"
 #include "ui/map_picture.h"
-#include "ui/options.h"
+#include "ui/options_dialog.h"
+#include "ui/progress_window.h"
 #include "view/map_file.h"
 #include "view/settings_record.h"
 #include "view/view_texts.h"
@@ -82,10 +82,10 @@ class MainWinTest : public QObject {
 
     std::string Path(const char* name) const { return QDir(dir_->path()).filePath(name).toStdString(); }
 
-    std::unique_ptr<TmainWin> Start()
+    std::unique_ptr<MainWindow> Start()
     {
         // Asks for OpenGL as the program does: the offscreen platform has none.
-        auto win = std::make_unique<TmainWin>(TmainWin::Setup{&prompts_, Path("orbelin1.cfg"), true});
+        auto win = std::make_unique<MainWindow>(MainWindow::Setup{&prompts_, Path("orbelin1.cfg"), true});
         // only the current directory, as the program looked before it was installable
         win->SetDataFolders({QDir::currentPath()});
         win->show();
@@ -128,14 +128,14 @@ private slots:
         auto win = Start();
         QCOMPARE(prompts_.messages, std::vector<std::string>{kPaletteMissing});
         QCOMPARE(win->View().kind, kNoFractal);
-        QCOMPARE(win->StatusPanel0->text(), QString::fromUtf8(kStatusStartHint));
-        QVERIFY(AllBlack(win->Image1->Image()));
-        QVERIFY(!win->JuliaBut->isEnabled());
-        QVERIFY(!win->MandelBut->isEnabled());
-        QVERIFY(!win->ZoomIn->isVisible());
+        QCOMPARE(win->statePanel->text(), QString::fromUtf8(kStatusStartHint));
+        QVERIFY(AllBlack(win->mapPicture->Image()));
+        QVERIFY(!win->juliaButton->isEnabled());
+        QVERIFY(!win->mandelbrotButton->isEnabled());
+        QVERIFY(!win->zoomInButton->isVisible());
         // Offscreen there is no OpenGL: the relief frame says so instead.
-        QVERIFY(win->Relief == nullptr);
-        QVERIFY(qobject_cast<QLabel*>(win->Frame21) != nullptr);
+        QVERIFY(win->reliefView == nullptr);
+        QVERIFY(qobject_cast<QLabel*>(win->reliefWidget) != nullptr);
 
         // Nothing to work on yet: these commands neither ask nor change anything.
         win->ClickPicture(100, 50);
@@ -144,8 +144,8 @@ private slots:
             win->RunCommand(c);
         QVERIFY(prompts_.questions.empty());
         QCOMPARE(win->View().kind, kNoFractal);
-        QVERIFY(!win->ZoomIn->isVisible());
-        QVERIFY(AllBlack(win->Image1->Image()));
+        QVERIFY(!win->zoomInButton->isVisible());
+        QVERIFY(AllBlack(win->mapPicture->Image()));
     }
 
     void opensDefaultMapAtStart()
@@ -163,9 +163,9 @@ private slots:
         QCOMPARE(v.angleX, -12);
         QCOMPARE(v.distance, -6.5);
         QVERIFY(v.current->map == ReferenceMap(0));
-        QCOMPARE(win->StatusPanel0->text(), QString::fromUtf8(kStatusDone));
-        QVERIFY(win->StatusPanel1->text().startsWith(QStringLiteral("x = <-2")));
-        QVERIFY(!AllBlack(win->Image1->Image()));
+        QCOMPARE(win->statePanel->text(), QString::fromUtf8(kStatusDone));
+        QVERIFY(win->regionPanel->text().startsWith(QStringLiteral("x = <-2")));
+        QVERIFY(!AllBlack(win->mapPicture->Image()));
         QVERIFY(win->ActionFor(Command::Style, 2)->isChecked());
         QVERIFY(win->ActionFor(Command::Precision, 5)->isChecked());
         QVERIFY(win->ActionFor(Command::ZRatio, 7)->isChecked());
@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(prompts_.messages.size(), std::size_t{1});
         QVERIFY(prompts_.messages[0].rfind("Error: Soubor není platná fraktálová grafika", 0) == 0);
         QCOMPARE(win->View().kind, kNoFractal);
-        QCOMPARE(win->StatusPanel0->text(), QString::fromUtf8(kStatusStartHint));
+        QCOMPARE(win->statePanel->text(), QString::fromUtf8(kStatusStartHint));
     }
 
     void settingMenusCheckOneItemOrNone_data()
@@ -222,11 +222,11 @@ private slots:
         QCOMPARE(win->ActionFor(Command::Save)->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
         QCOMPARE(win->ActionFor(Command::NewFractal, 8)->text(), QStringLiteral("Unity"));
         QCOMPARE(win->ActionFor(Command::Style, 2)->text(), QStringLiteral("Ledové prodtředí"));
-        QCOMPARE(win->Up1->toolTip(), QStringLiteral("Nahoru"));
-        QCOMPARE(win->Right1->toolTip(), QStringLiteral("Vpravo"));
-        QCOMPARE(win->ZoomOut->toolTip(), QStringLiteral("Oddálení"));
-        QCOMPARE(win->Reset1->toolTip(), QStringLiteral("Spočítat fraktálu ve výchozí pozici"));
-        QCOMPARE(win->JuliaBut->text(), QStringLiteral("Julia"));
+        QCOMPARE(win->panUpButton->toolTip(), QStringLiteral("Nahoru"));
+        QCOMPARE(win->panRightButton->toolTip(), QStringLiteral("Vpravo"));
+        QCOMPARE(win->zoomOutButton->toolTip(), QStringLiteral("Oddálení"));
+        QCOMPARE(win->resetButton->toolTip(), QStringLiteral("Spočítat fraktálu ve výchozí pozici"));
+        QCOMPARE(win->juliaButton->text(), QStringLiteral("Julia"));
     }
 
     void newFractalMatchesTheOneThreadMap_data()
@@ -240,15 +240,15 @@ private slots:
         QFETCH(int, kind);
         auto win = Start();
         win->RunCommand(Command::NewFractal, kind);
-        QVERIFY(!win->Bar->isVisible());
+        QVERIFY(!win->progressWindow->isVisible());
         const MapView& v = win->View();
         QCOMPARE(v.kind, kind);
         QVERIFY(v.current->map == ReferenceMap(kind));
         QCOMPARE(v.current->maxIter, kind == 8 ? 64 : 128);
-        QCOMPARE(win->StatusPanel0->text(), QString::fromUtf8(kStatusDone));
-        QCOMPARE(win->StatusPanel0->width(), 75);
-        QCOMPARE(win->Bar->OK->text(), QStringLiteral("OK"));
-        QCOMPARE(win->Bar->ProgressBar1->value(), 400);
+        QCOMPARE(win->statePanel->text(), QString::fromUtf8(kStatusDone));
+        QCOMPARE(win->statePanel->width(), 75);
+        QCOMPARE(win->progressWindow->stopButton->text(), QStringLiteral("OK"));
+        QCOMPARE(win->progressWindow->progressBar->value(), 400);
     }
 
     void clickZoomJuliaMandelbrotReset()
@@ -261,37 +261,37 @@ private slots:
         const double y0 = v.current->yMin;
         const double dy = v.current->dy;
 
-        QTest::mouseClick(win->Image1, Qt::LeftButton, {}, QPoint(100, 50));
-        QVERIFY(win->ZoomIn->isVisible() && win->ZoomOut->isEnabled());
-        QVERIFY(win->JuliaBut->isEnabled());
-        QVERIFY(!win->MandelBut->isEnabled());
+        QTest::mouseClick(win->mapPicture, Qt::LeftButton, {}, QPoint(100, 50));
+        QVERIFY(win->zoomInButton->isVisible() && win->zoomOutButton->isEnabled());
+        QVERIFY(win->juliaButton->isEnabled());
+        QVERIFY(!win->mandelbrotButton->isEnabled());
         // The cross is drawn in white at the chosen point.
-        QCOMPARE(win->Image1->Image().pixel(100, 45) & 0xFFFFFF, 0xFFFFFFu);
+        QCOMPARE(win->mapPicture->Image().pixel(100, 45) & 0xFFFFFF, 0xFFFFFFu);
 
-        win->JuliaBut->click();
+        win->juliaButton->click();
         QCOMPARE(v.current->mode, std::uint8_t{1});
         QCOMPARE(v.current->juliaRe, 200 * dx + x0);
         QCOMPARE(v.current->juliaIm, 100 * dy + y0);
         QCOMPARE(v.current->xMin, -1.75);
-        QVERIFY(!win->JuliaBut->isEnabled());
-        QVERIFY(win->MandelBut->isEnabled());
-        QVERIFY(!win->ZoomIn->isVisible());
+        QVERIFY(!win->juliaButton->isEnabled());
+        QVERIFY(win->mandelbrotButton->isEnabled());
+        QVERIFY(!win->zoomInButton->isVisible());
 
-        win->MandelBut->click();
+        win->mandelbrotButton->click();
         QCOMPARE(v.current->mode, std::uint8_t{0});
         QCOMPARE(v.current->xMin, -2.0);
         QCOMPARE(v.current->yMax, 1.5);
         QVERIFY(v.current->map == ReferenceMap(0));
 
-        QTest::mouseClick(win->Image1, Qt::LeftButton, {}, QPoint(100, 100));
-        win->ZoomIn->click();
+        QTest::mouseClick(win->mapPicture, Qt::LeftButton, {}, QPoint(100, 100));
+        win->zoomInButton->click();
         QCOMPARE(v.current->xMin, -1.375);
         QCOMPARE(v.current->xMax, -0.125);
         QCOMPARE(v.current->dx, 0.003125);
-        QVERIFY(!win->ZoomIn->isVisible());
-        QVERIFY(win->StatusPanel1->text().startsWith(QStringLiteral("x = <-1")));
+        QVERIFY(!win->zoomInButton->isVisible());
+        QVERIFY(win->regionPanel->text().startsWith(QStringLiteral("x = <-1")));
 
-        win->Reset1->click();
+        win->resetButton->click();
         QCOMPARE(v.current->xMin, -2.0);
         QVERIFY(v.current->map == ReferenceMap(0));
     }
@@ -303,22 +303,22 @@ private slots:
         const MapView& v = win->View();
         const EscapeMap before = v.current->map;
         const double xMin = v.current->xMin;
-        QTest::mouseClick(win->Image1, Qt::LeftButton, {}, QPoint(30, 30));
-        const QImage picture = win->Image1->Image();
+        QTest::mouseClick(win->mapPicture, Qt::LeftButton, {}, QPoint(30, 30));
+        const QImage picture = win->mapPicture->Image();
 
-        win->Right1->click();
+        win->panRightButton->click();
         QCOMPARE(v.current->xMin, xMin + 16 * v.current->dx);
         for (int i = 0; i <= 384; ++i) QVERIFY(v.current->map[i] == before[i + 16]);
         const EscapeLimits limits = v.current->Limits();
         for (int i = 385; i <= 400; ++i)
             for (int j = 0; j <= 400; j += 7) QCOMPARE(v.current->map[i][j], v.current->StoredByte(i, j, limits));
         // The picture moved 8 pixels to the left; the cross and the zoom buttons stayed.
-        QCOMPARE(win->Image1->Image().pixel(150, 120), picture.pixel(158, 120));
-        QVERIFY(win->ZoomIn->isVisible());
-        QCOMPARE(win->StatusPanel0->text(), QString::fromUtf8(kStatusDone));
+        QCOMPARE(win->mapPicture->Image().pixel(150, 120), picture.pixel(158, 120));
+        QVERIFY(win->zoomInButton->isVisible());
+        QCOMPARE(win->statePanel->text(), QString::fromUtf8(kStatusDone));
 
         const double yMin = v.current->yMin;
-        win->Up1->click();
+        win->panUpButton->click();
         QCOMPARE(v.current->yMin, yMin - 16 * v.current->dy);
     }
 
@@ -326,27 +326,27 @@ private slots:
     {
         auto win = Start();
         win->RunCommand(Command::NewFractal, 3);
-        QTest::mouseClick(win->Image1, Qt::LeftButton, {}, QPoint(120, 80));
-        win->JuliaBut->click();
+        QTest::mouseClick(win->mapPicture, Qt::LeftButton, {}, QPoint(120, 80));
+        win->juliaButton->click();
         win->ActionFor(Command::Style, 4)->trigger();
 
         prompts_.files = {Path("first")};  // the extension is added
         win->RunCommand(Command::Save);
         QCOMPARE(Bytes(Path("first.grf")).size(), std::size_t{162584});
 
-        auto second = std::make_unique<TmainWin>(TmainWin::Setup{&prompts_, Path("orbelin1.cfg"), false});
+        auto second = std::make_unique<MainWindow>(MainWindow::Setup{&prompts_, Path("orbelin1.cfg"), false});
         second->StartUp();
         prompts_.files = {Path("first.grf"), Path("second.grf")};
         second->RunCommand(Command::Open);
         QCOMPARE(second->View().kind, 3);
         QCOMPARE(second->View().style, 4);
-        QVERIFY(second->MandelBut->isEnabled());
-        QVERIFY(!second->JuliaBut->isEnabled());
+        QVERIFY(second->mandelbrotButton->isEnabled());
+        QVERIFY(!second->juliaButton->isEnabled());
         second->RunCommand(Command::Save);
         QCOMPARE(Bytes(Path("second.grf")), Bytes(Path("first.grf")));
 
         // "Mandelbrot" goes back to the region kept in the file.
-        second->MandelBut->click();
+        second->mandelbrotButton->click();
         QCOMPARE(second->View().current->xMin, -2.0);
         QCOMPARE(second->View().current->yMax, 3.0);
     }
@@ -389,24 +389,24 @@ private slots:
     void optionsDialogShowsDefaultsAndSavesTheSettingsFile()
     {
         auto win = Start();
-        WhenShown<TOptions>([](TOptions* d) {
-            QCOMPARE(d->Iterations->currentText(), QStringLiteral("128"));
-            QCOMPARE(d->Limit->currentText(), QStringLiteral("256"));
-            QCOMPARE(d->Acc->currentText(), QStringLiteral("33%"));
-            QCOMPARE(d->Sty->currentText(), QStringLiteral("Ohnivé prostředí"));
-            QCOMPARE(d->Size1->currentText(), QStringLiteral("1:3"));
-            QCOMPARE(d->Step1->currentText(), QStringLiteral("16"));
-            QCOMPARE(d->Ratio1->currentText(), QStringLiteral("2x"));
-            d->Iterations->setCurrentIndex(3);
-            d->Limit->setCurrentIndex(0);
-            d->Acc->setCurrentIndex(5);
-            d->Sty->setCurrentIndex(1);
-            d->Size1->setCurrentIndex(9);
-            d->Step1->setCurrentIndex(4);
-            d->Ratio1->setCurrentText(QStringLiteral("nesmysl"));  // typed text keeps the value
-            d->Save->click();
+        WhenShown<OptionsDialog>([](OptionsDialog* d) {
+            QCOMPARE(d->iterationsCombo->currentText(), QStringLiteral("128"));
+            QCOMPARE(d->limitCombo->currentText(), QStringLiteral("256"));
+            QCOMPARE(d->accuracyCombo->currentText(), QStringLiteral("33%"));
+            QCOMPARE(d->styleCombo->currentText(), QStringLiteral("Ohnivé prostředí"));
+            QCOMPARE(d->zRatioCombo->currentText(), QStringLiteral("1:3"));
+            QCOMPARE(d->panStepCombo->currentText(), QStringLiteral("16"));
+            QCOMPARE(d->zoomRatioCombo->currentText(), QStringLiteral("2x"));
+            d->iterationsCombo->setCurrentIndex(3);
+            d->limitCombo->setCurrentIndex(0);
+            d->accuracyCombo->setCurrentIndex(5);
+            d->styleCombo->setCurrentIndex(1);
+            d->zRatioCombo->setCurrentIndex(9);
+            d->panStepCombo->setCurrentIndex(4);
+            d->zoomRatioCombo->setCurrentText(QStringLiteral("nesmysl"));  // typed text keeps the value
+            d->saveButton->click();
             QVERIFY(d->isVisible());
-            d->Cancel->click();
+            d->cancelButton->click();
         });
         win->RunCommand(Command::Options);
 
@@ -435,9 +435,9 @@ private slots:
     void optionsCancelChangesNothing()
     {
         auto win = Start();
-        WhenShown<TOptions>([](TOptions* d) {
-            d->Sty->setCurrentIndex(5);
-            d->Cancel->click();
+        WhenShown<OptionsDialog>([](OptionsDialog* d) {
+            d->styleCombo->setCurrentIndex(5);
+            d->cancelButton->click();
         });
         win->RunCommand(Command::Options);
         QCOMPARE(win->View().style, 0);
@@ -448,21 +448,21 @@ private slots:
     {
         auto win = Start();
         win->RunCommand(Command::NewFractal, 0);
-        QTest::mouseClick(win->Image1, Qt::LeftButton, {}, QPoint(100, 100));
-        WhenShown<TBar>([](TBar* bar) {
+        QTest::mouseClick(win->mapPicture, Qt::LeftButton, {}, QPoint(100, 100));
+        WhenShown<ProgressWindow>([](ProgressWindow* bar) {
             auto* poll = new QTimer(bar);
             QObject::connect(poll, &QTimer::timeout, [bar, poll] {
                 if (!bar->Computing()) return;
                 poll->stop();
-                QCOMPARE(bar->OK->text(), QStringLiteral("Přerušit"));
-                QCOMPARE(bar->Label1->text(), QStringLiteral("  Počítám..."));
-                bar->OK->click();
+                QCOMPARE(bar->stopButton->text(), QStringLiteral("Přerušit"));
+                QCOMPARE(bar->stateLabel->text(), QStringLiteral("  Počítám..."));
+                bar->stopButton->click();
             });
             poll->start(0);
         });
-        win->ZoomIn->click();
+        win->zoomInButton->click();
         const MapView& v = win->View();
-        QVERIFY(!win->Bar->isVisible());
+        QVERIFY(!win->progressWindow->isVisible());
         // The workers take column strips in any order and a stop cuts a column
         // short: each column holds the right values up to some point and 0 from
         // there on (how far they got depends on the machine's load).
@@ -476,7 +476,7 @@ private slots:
             while (j <= 400 && v.current->map[i][j] == fresh->map[i][j]) ++j;
             for (; j <= 400; ++j) QCOMPARE(v.current->map[i][j], std::uint8_t{0});
         }
-        QCOMPARE(win->StatusPanel1->text().toStdString(), v.current->RegionText('.'));
+        QCOMPARE(win->regionPanel->text().toStdString(), v.current->RegionText('.'));
     }
 
     // Closing the main window while a computation runs acts as "Přerušit",
@@ -485,7 +485,7 @@ private slots:
     {
         auto win = Start();
         bool refused = false;
-        WhenShown<TBar>([&](TBar* bar) {
+        WhenShown<ProgressWindow>([&](ProgressWindow* bar) {
             auto* poll = new QTimer(bar);
             QObject::connect(poll, &QTimer::timeout, [&, bar, poll] {
                 if (!bar->Computing()) return;
@@ -498,7 +498,7 @@ private slots:
         // the close to come while they work
         win->RunCommand(Command::NewFractal, 5);
         QVERIFY(refused);
-        QVERIFY(!win->Bar->isVisible());
+        QVERIFY(!win->progressWindow->isVisible());
         QVERIFY(!win->isVisible());
         QVERIFY(!win->Busy());
         // stopped, not run to its end
@@ -526,32 +526,32 @@ private slots:
         QFETCH(int, value);
         auto win = Start();
         if (command == int(Command::Options))
-            WhenShown<TOptions>([](TOptions* d) {
-                d->Sty->setCurrentIndex(2);
-                d->Ok->click();
+            WhenShown<OptionsDialog>([](OptionsDialog* d) {
+                d->styleCombo->setCurrentIndex(2);
+                d->acceptButton->click();
             });
         win->RunCommand(static_cast<Command>(command), value);
-        QCOMPARE(win->StatusPanel0->text(), QString::fromUtf8(kStatusStartHint));
-        QCOMPARE(win->StatusPanel1->text(), QString());
+        QCOMPARE(win->statePanel->text(), QString::fromUtf8(kStatusStartHint));
+        QCOMPARE(win->regionPanel->text(), QString());
         // the first fractal then says what it is
         win->RunCommand(Command::NewFractal, 0);
-        QCOMPARE(win->StatusPanel0->text(), QString::fromUtf8(kStatusDone));
-        QCOMPARE(win->StatusPanel1->text().toStdString(), win->View().current->RegionText('.'));
+        QCOMPARE(win->statePanel->text(), QString::fromUtf8(kStatusDone));
+        QCOMPARE(win->regionPanel->text().toStdString(), win->View().current->RegionText('.'));
     }
 
     // Every option is chosen from its list: typing selects a listed item or nothing.
     void optionListsAreChooseOnly()
     {
         auto win = Start();
-        WhenShown<TOptions>([](TOptions* d) {
-            for (QComboBox* list : {d->Iterations, d->Limit, d->Acc, d->Sty, d->Size1, d->Step1, d->Ratio1}) {
+        WhenShown<OptionsDialog>([](OptionsDialog* d) {
+            for (QComboBox* list : {d->iterationsCombo, d->limitCombo, d->accuracyCombo, d->styleCombo, d->zRatioCombo, d->panStepCombo, d->zoomRatioCombo}) {
                 QVERIFY(!list->isEditable());
                 const QString before = list->currentText();
                 QTest::keyClicks(list, QStringLiteral("1000"));
                 QVERIFY(list->findText(list->currentText()) >= 0);
                 QVERIFY(list->currentText() == before || list->currentText().startsWith(QLatin1Char('1')));
             }
-            d->Cancel->click();
+            d->cancelButton->click();
         });
         win->RunCommand(Command::Options);
     }
@@ -565,10 +565,10 @@ private slots:
         });
         win->RunCommand(Command::About);
         bool version = false;
-        for (QLabel* label : win->About->findChildren<QLabel*>()) version |= label->text() == QStringLiteral("verze 0.4");
+        for (QLabel* label : win->aboutDialog->findChildren<QLabel*>()) version |= label->text() == QStringLiteral("verze 0.4");
         QVERIFY(version);
         win->RunCommand(Command::Controls);
-        QVERIFY(win->Controls->isVisible());
+        QVERIFY(win->controlsHelpDialog->isVisible());
     }
 
     // The about box names the program, its version and what it does, and no
@@ -577,7 +577,7 @@ private slots:
     {
         auto win = Start();
         QStringList about;
-        for (QLabel* label : win->About->findChildren<QLabel*>()) about << label->text();
+        for (QLabel* label : win->aboutDialog->findChildren<QLabel*>()) about << label->text();
         const QString all = about.join(QLatin1Char('\n'));
         QVERIFY(all.contains(QStringLiteral("Orbelin")));
         QVERIFY(all.contains(QStringLiteral("verze 0.4")));
@@ -585,11 +585,11 @@ private slots:
         QVERIFY(!all.contains(QLatin1Char('@')));
         QVERIFY(!all.contains(QStringLiteral("Autor")));
 
-        const QString controls = TControls::Text();
+        const QString controls = ControlsHelpDialog::Text();
         QVERIFY(controls.contains(QStringLiteral("platí jen do ukončení programu")));
         QVERIFY(controls.contains(QStringLiteral("Tlačítko \"Uložit\" v okně Nastavení uloží všechna nastavení")));
     }
 };
 
 QTEST_MAIN(MainWinTest)
-#include "main_win_test.moc"
+#include "main_window_test.moc"

@@ -7,14 +7,14 @@ class QPushButton;
 namespace orbelin {
 
 // "Ovládání": how to work with the viewer, in a read-only text box.
-class TControls : public QDialog {
+class ControlsHelpDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TControls(QWidget* parent = nullptr);
+    explicit ControlsHelpDialog(QWidget* parent = nullptr);
     static QString Text();
 
-    QPlainTextEdit* Memo1;
-    QPushButton* Close1;
+    QPlainTextEdit* helpTextEdit;
+    QPushButton* closeButton;
 };
 
 }  // namespace orbelin

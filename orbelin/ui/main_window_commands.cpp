@@ -1,4 +1,4 @@
-#include "ui/main_win_commands.h"
+#include "ui/main_window_commands.h"
 
 namespace orbelin {
 

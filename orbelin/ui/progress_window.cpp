@@ -1,4 +1,4 @@
-#include "ui/bar.h"
+#include "ui/progress_window.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -15,7 +15,7 @@ namespace {
 const QString kStop = QStringLiteral("Přerušit");
 }
 
-TBar::TBar(QWidget* parent)
+ProgressWindow::ProgressWindow(QWidget* parent)
     // No title-bar buttons: some window managers put a close, minimise and
     // maximise button on every title bar whatever the window asks, so the
     // window goes without one and draws its own raised border instead.
@@ -27,26 +27,26 @@ TBar::TBar(QWidget* parent)
     border->setFrameStyle(QFrame::Panel | QFrame::Raised);
     border->setLineWidth(2);
     border->setGeometry(0, 0, 256, 98);
-    Label1 = new QLabel(QStringLiteral("computing..."), this);
-    Label1->setGeometry(8, 8, 240, 16);
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setGeometry(8, 30, 240, 20);
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
-    ProgressBar1->setTextVisible(false);
-    OK = new QPushButton(QStringLiteral("OK"), this);
-    OK->setGeometry(90, 62, 75, 25);
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(20);
-    Timer1->setSingleShot(true);
+    stateLabel = new QLabel(QStringLiteral("computing..."), this);
+    stateLabel->setGeometry(8, 8, 240, 16);
+    progressBar = new QProgressBar(this);
+    progressBar->setGeometry(8, 30, 240, 20);
+    progressBar->setRange(0, 100);
+    progressBar->setValue(0);
+    progressBar->setTextVisible(false);
+    stopButton = new QPushButton(QStringLiteral("OK"), this);
+    stopButton->setGeometry(90, 62, 75, 25);
+    closeTimer = new QTimer(this);
+    closeTimer->setInterval(20);
+    closeTimer->setSingleShot(true);
     poll_ = new QTimer(this);
     poll_->setInterval(10);
-    connect(OK, &QPushButton::clicked, this, &TBar::OKClick);
-    connect(Timer1, &QTimer::timeout, this, [this] { accept(); });
-    connect(poll_, &QTimer::timeout, this, &TBar::Poll);
+    connect(stopButton, &QPushButton::clicked, this, &ProgressWindow::StopButtonClick);
+    connect(closeTimer, &QTimer::timeout, this, [this] { accept(); });
+    connect(poll_, &QTimer::timeout, this, &ProgressWindow::Poll);
 }
 
-void TBar::Run(BackgroundJob& job, Hooks hooks)
+void ProgressWindow::Run(BackgroundJob& job, Hooks hooks)
 {
     job_ = &job;
     hooks_ = std::move(hooks);
@@ -60,68 +60,68 @@ void TBar::Run(BackgroundJob& job, Hooks hooks)
     job_ = nullptr;
 }
 
-void TBar::showEvent(QShowEvent* event)
+void ProgressWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (job_ != nullptr && !started_) QTimer::singleShot(0, this, &TBar::Activate);
+    if (job_ != nullptr && !started_) QTimer::singleShot(0, this, &ProgressWindow::Activate);
 }
 
-void TBar::Activate()
+void ProgressWindow::Activate()
 {
     if (job_ == nullptr || started_) return;
     started_ = true;
     computing_ = true;
     if (hooks_.Started) hooks_.Started();
-    OK->setText(kStop);
-    ProgressBar1->setValue(0);
-    Label1->setText(QStringLiteral("  Počítám..."));
-    ProgressBar1->setMaximum(job_->Total());
+    stopButton->setText(kStop);
+    progressBar->setValue(0);
+    stateLabel->setText(QStringLiteral("  Počítám..."));
+    progressBar->setMaximum(job_->Total());
     // The end of the work wakes the window at once; the poll only moves the bar.
-    job_->WhenFinished([this] { QMetaObject::invokeMethod(this, &TBar::Poll, Qt::QueuedConnection); });
+    job_->WhenFinished([this] { QMetaObject::invokeMethod(this, &ProgressWindow::Poll, Qt::QueuedConnection); });
     job_->Start();
     poll_->start();
 }
 
-void TBar::ShowDone()
+void ProgressWindow::ShowDone()
 {
     // The columns run 0..400 against a maximum of 400: the last one fills the bar.
-    ProgressBar1->setValue(std::min(job_->Done(), ProgressBar1->maximum()));
+    progressBar->setValue(std::min(job_->Done(), progressBar->maximum()));
 }
 
-void TBar::Poll()
+void ProgressWindow::Poll()
 {
     if (!computing_) return;
     ShowDone();
     if (job_->Finished()) Finish();
 }
 
-void TBar::Finish()
+void ProgressWindow::Finish()
 {
     poll_->stop();
     job_->Wait();
     computing_ = false;
     ShowDone();
     if (hooks_.Finished) hooks_.Finished();
-    OK->setText(QStringLiteral("OK"));
-    Timer1->start();
+    stopButton->setText(QStringLiteral("OK"));
+    closeTimer->start();
 }
 
-void TBar::OKClick()
+void ProgressWindow::StopButtonClick()
 {
     if (!started_) return;  // the work has not begun yet: nothing to stop or close
-    if (computing_ && OK->text() == kStop) {
+    if (computing_ && stopButton->text() == kStop) {
         job_->Stop();
         Finish();
     }
-    Timer1->stop();
+    closeTimer->stop();
     accept();
 }
 
-void TBar::reject()
+void ProgressWindow::reject()
 {
     // Escape or the window manager: never leave the workers writing a map
     // that nobody waits for.
-    OKClick();
+    StopButtonClick();
 }
 
 }  // namespace orbelin

@@ -1,4 +1,4 @@
-#include "ui/about.h"
+#include "ui/about_dialog.h"
 
 #include <QGridLayout>
 #include <QImage>
@@ -37,27 +37,27 @@ QPixmap Emblem()
 
 }  // namespace
 
-TAbout::TAbout(QWidget* parent) : QDialog(parent)
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("O programu"));
-    Image1 = new QLabel(this);
-    Image1->setPixmap(Emblem());
-    ProductName = new QLabel(QStringLiteral("<b>Orbelin</b>"), this);
-    Version = new QLabel(QStringLiteral("verze 0.4"), this);
-    Comments = new QLabel(QStringLiteral("Prohlížeč fraktálů s únikovým časem:\n"
+    emblemLabel = new QLabel(this);
+    emblemLabel->setPixmap(Emblem());
+    productNameLabel = new QLabel(QStringLiteral("<b>Orbelin</b>"), this);
+    versionLabel = new QLabel(QStringLiteral("verze 0.4"), this);
+    commentsLabel = new QLabel(QStringLiteral("Prohlížeč fraktálů s únikovým časem:\n"
                                          "Mandelbrotova množina a Juliovy množiny\n"
                                          "devíti vzorců jako plošný obrázek\n"
                                          "i jako otáčivý prostorový reliéf."),
                           this);
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
-    OKButton->setDefault(true);
-    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    acceptButton = new QPushButton(QStringLiteral("OK"), this);
+    acceptButton->setDefault(true);
+    connect(acceptButton, &QPushButton::clicked, this, &QDialog::accept);
     auto* layout = new QGridLayout(this);
-    layout->addWidget(Image1, 0, 0, 3, 1);
-    layout->addWidget(ProductName, 0, 1);
-    layout->addWidget(Version, 1, 1);
-    layout->addWidget(Comments, 2, 1);
-    layout->addWidget(OKButton, 3, 0, 1, 2, Qt::AlignHCenter);
+    layout->addWidget(emblemLabel, 0, 0, 3, 1);
+    layout->addWidget(productNameLabel, 0, 1);
+    layout->addWidget(versionLabel, 1, 1);
+    layout->addWidget(commentsLabel, 2, 1);
+    layout->addWidget(acceptButton, 3, 0, 1, 2, Qt::AlignHCenter);
     setFixedSize(sizeHint());
 }
 

@@ -1,4 +1,4 @@
-#include "ui/cg_frame.h"
+#include "ui/relief_view.h"
 
 #include <QMouseEvent>
 #include <QOpenGLContext>
@@ -10,7 +10,7 @@
 
 namespace orbelin {
 
-TCGFrame::TCGFrame(MapView& view, QWidget* parent) : QOpenGLWidget(parent), view_(view)
+ReliefView::ReliefView(MapView& view, QWidget* parent) : QOpenGLWidget(parent), view_(view)
 {
     // Display lists and glBegin need the compatibility profile.
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();
@@ -20,7 +20,7 @@ TCGFrame::TCGFrame(MapView& view, QWidget* parent) : QOpenGLWidget(parent), view
     setFormat(format);
 }
 
-TCGFrame::~TCGFrame()
+ReliefView::~ReliefView()
 {
     QOpenGLContext* current = context();
     if (current == nullptr) return;
@@ -33,7 +33,7 @@ TCGFrame::~TCGFrame()
     }
 }
 
-void TCGFrame::BuildRelief()
+void ReliefView::BuildRelief()
 {
     dirty_ = true;
     if (list_ == 0 || hold_) return;  // compiled as soon as the context exists
@@ -42,9 +42,9 @@ void TCGFrame::BuildRelief()
     doneCurrent();
 }
 
-void TCGFrame::RenderRelief() { update(); }
+void ReliefView::RenderRelief() { update(); }
 
-void TCGFrame::Compile()
+void ReliefView::Compile()
 {
     // Not stretched in a frame that is not square.
     const ReliefProjection projection = ReliefProjectionFor(width(), height());
@@ -54,7 +54,7 @@ void TCGFrame::Compile()
     dirty_ = false;
 }
 
-void TCGFrame::initializeGL()
+void ReliefView::initializeGL()
 {
     // A new context (first show, or the frame moved to another window) starts
     // from OpenGL's defaults and needs its own list.
@@ -63,25 +63,25 @@ void TCGFrame::initializeGL()
     connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] { list_ = 0; });
 }
 
-void TCGFrame::resizeGL(int, int)
+void ReliefView::resizeGL(int, int)
 {
     // The heights follow the frame's width, so a new size needs a new list.
     dirty_ = true;
 }
 
-void TCGFrame::paintGL()
+void ReliefView::paintGL()
 {
     if (dirty_ && !hold_) Compile();
     DrawRelief(list_, view_);
 }
 
-void TCGFrame::mousePressEvent(QMouseEvent* event)
+void ReliefView::mousePressEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
     ReliefMouseDown(view_, p.x(), p.y());
 }
 
-void TCGFrame::mouseMoveEvent(QMouseEvent* event)
+void ReliefView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
     const Qt::MouseButtons held = event->buttons();
@@ -91,6 +91,6 @@ void TCGFrame::mouseMoveEvent(QMouseEvent* event)
     }
 }
 
-void TCGFrame::mouseReleaseEvent(QMouseEvent*) { ReliefMouseUp(view_); }
+void ReliefView::mouseReleaseEvent(QMouseEvent*) { ReliefMouseUp(view_); }
 
 }  // namespace orbelin

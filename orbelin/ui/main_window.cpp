@@ -1,4 +1,4 @@
-#include "ui/main_win.h"
+#include "ui/main_window.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -15,20 +15,20 @@
 #include <filesystem>
 #include <fstream>
 
-#include "ui/about.h"
-#include "ui/bar.h"
+#include "ui/about_dialog.h"
 #include "ui/close_request_filter.h"
-#include "ui/controls_help.h"
+#include "ui/controls_help_dialog.h"
 #include "ui/data_locations.h"
 #include "ui/elided_label.h"
-#include "ui/frame2.h"
 #include "ui/gl_probe.h"
 #include "ui/large_picture_job.h"
 #include "ui/map_computation.h"
 #include "ui/map_picture.h"
-#include "ui/options.h"
+#include "ui/options_dialog.h"
+#include "ui/progress_window.h"
 #include "ui/qt_viewer_prompts.h"
 #include "ui/relief_picture.h"
+#include "ui/relief_view.h"
 #include "view/map_file.h"
 #include "view/mesh_writers.h"
 #include "view/pan.h"
@@ -76,9 +76,9 @@ int CheckedValue(const MapView& view, Command id)
 
 }  // namespace
 
-TmainWin::TmainWin(QWidget* parent) : TmainWin(Setup{}, parent) {}
+MainWindow::MainWindow(QWidget* parent) : MainWindow(Setup{}, parent) {}
 
-TmainWin::TmainWin(const Setup& setup, QWidget* parent)
+MainWindow::MainWindow(const Setup& setup, QWidget* parent)
     : QMainWindow(parent), prompts_(setup.Prompts), dataFolders_(DataFolders())
 {
     setWindowTitle(QStringLiteral("Orbelin"));
@@ -92,30 +92,30 @@ TmainWin::TmainWin(const Setup& setup, QWidget* parent)
 
     BuildPanel();
     if (setup.TryOpenGL && OpenGLAvailable()) {
-        Relief = new TFrame2(view_, GroupBox2);
-        Frame21 = Relief;
+        reliefView = new ReliefView(view_, reliefGroupBox);
+        reliefWidget = reliefView;
     } else {
         auto* notice = new QLabel(QStringLiteral("Prostorový pohled není k dispozici:\n"
                                                  "OpenGL se nepodařilo spustit."),
-                                  GroupBox2);
+                                  reliefGroupBox);
         notice->setAlignment(Qt::AlignCenter);
         notice->setAutoFillBackground(true);
-        Frame21 = notice;
+        reliefWidget = notice;
     }
-    Frame21->setGeometry(13, 18, 500, 500);
-    Frame21->setFocusPolicy(Qt::StrongFocus);
+    reliefWidget->setGeometry(13, 18, 500, 500);
+    reliefWidget->setFocusPolicy(Qt::StrongFocus);
     BuildMenus();
 
-    StatusPanel0 = new QLabel(Q(kStatusDone), this);
-    StatusPanel0->setFixedWidth(kStatePanelWidth);
-    StatusPanel1 = new TElidedLabel(this);  // a region text far out is wider than the panel
-    StatusPanel1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    statusBar()->addWidget(StatusPanel0);
-    statusBar()->addWidget(StatusPanel1, 1);
+    statePanel = new QLabel(Q(kStatusDone), this);
+    statePanel->setFixedWidth(kStatePanelWidth);
+    regionPanel = new ElidedLabel(this);  // a region text far out is wider than the panel
+    regionPanel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    statusBar()->addWidget(statePanel);
+    statusBar()->addWidget(regionPanel, 1);
 
     // The other windows follow the main window, in this order.
-    Bar = new TBar(this);
-    Options = new TOptions(
+    progressWindow = new ProgressWindow(this);
+    optionsDialog = new OptionsDialog(
         [this](const SettingsRecord& chosen, bool save) {
             ApplySettings(view_, chosen);
             UpdateCheckMarks();
@@ -126,11 +126,11 @@ TmainWin::TmainWin(const Setup& setup, QWidget* parent)
             RenderRelief();
         },
         this);
-    About = new TAbout(this);
-    Controls = new TControls(this);
+    aboutDialog = new AboutDialog(this);
+    controlsHelpDialog = new ControlsHelpDialog(this);
 
     // The window manager's close box during a computation: as "Přerušit", then close.
-    new TCloseRequestFilter(this, [this] { return busy_ && !close(); });
+    new CloseRequestFilter(this, [this] { return busy_ && !close(); });
 
     const int menuHeight = menuBar()->sizeHint().height();
     setMinimumSize(kClientWidth, kClientHeight + menuHeight);
@@ -139,45 +139,45 @@ TmainWin::TmainWin(const Setup& setup, QWidget* parent)
     UpdateHistoryActions();
 }
 
-TmainWin::~TmainWin() = default;
+MainWindow::~MainWindow() = default;
 
-void TmainWin::BuildPanel()
+void MainWindow::BuildPanel()
 {
     auto* central = new QWidget(this);
     setCentralWidget(central);
-    GroupBox1 = new QGroupBox(QStringLiteral("2D"), central);
-    GroupBox1->setGeometry(8, 4, 242, 372);
-    Image1 = new MapPicture(GroupBox1);
-    Image1->move(21, 20);
+    pictureGroupBox = new QGroupBox(QStringLiteral("2D"), central);
+    pictureGroupBox->setGeometry(8, 4, 242, 372);
+    mapPicture = new MapPicture(pictureGroupBox);
+    mapPicture->move(21, 20);
     // Hints are tooltips only: a status tip would cover the state and region panels.
-    Image1->setToolTip(
+    mapPicture->setToolTip(
         QStringLiteral("Kliknutim vyberete bod, který bude středem přiblíženého/oddáleného fraktálu"));
-    connect(Image1, &MapPicture::clicked, this, &TmainWin::ClickPicture);
-    connect(Image1, &MapPicture::wheelTurned, this, &TmainWin::WheelZoomAt);
-    connect(Image1, &MapPicture::middleDragged, this, &TmainWin::DragPicture);
+    connect(mapPicture, &MapPicture::clicked, this, &MainWindow::ClickPicture);
+    connect(mapPicture, &MapPicture::wheelTurned, this, &MainWindow::WheelZoomAt);
+    connect(mapPicture, &MapPicture::middleDragged, this, &MainWindow::DragPicture);
 
     auto tool = [this](QRect r) {
-        auto* b = new QToolButton(GroupBox1);
+        auto* b = new QToolButton(pictureGroupBox);
         b->setGeometry(r);
         return b;
     };
-    Up1 = tool({106, 232, 30, 28});
-    Left1 = tool({72, 262, 30, 28});
-    Reset1 = tool({106, 262, 30, 28});
-    Right1 = tool({140, 262, 30, 28});
-    Down1 = tool({106, 292, 30, 28});
-    ZoomIn = tool({190, 232, 30, 28});
-    ZoomOut = tool({190, 292, 30, 28});
-    JuliaBut = new QPushButton(GroupBox1);
-    JuliaBut->setGeometry(21, 334, 95, 25);
-    MandelBut = new QPushButton(GroupBox1);
-    MandelBut->setGeometry(126, 334, 95, 25);
+    panUpButton = tool({106, 232, 30, 28});
+    panLeftButton = tool({72, 262, 30, 28});
+    resetButton = tool({106, 262, 30, 28});
+    panRightButton = tool({140, 262, 30, 28});
+    panDownButton = tool({106, 292, 30, 28});
+    zoomInButton = tool({190, 232, 30, 28});
+    zoomOutButton = tool({190, 292, 30, 28});
+    juliaButton = new QPushButton(pictureGroupBox);
+    juliaButton->setGeometry(21, 334, 95, 25);
+    mandelbrotButton = new QPushButton(pictureGroupBox);
+    mandelbrotButton->setGeometry(126, 334, 95, 25);
 
-    GroupBox2 = new QGroupBox(QStringLiteral("3D"), central);
-    GroupBox2->setGeometry(258, 4, 526, 529);
+    reliefGroupBox = new QGroupBox(QStringLiteral("3D"), central);
+    reliefGroupBox->setGeometry(258, 4, 526, 529);
 }
 
-void TmainWin::BuildMenus()
+void MainWindow::BuildMenus()
 {
     QMenu* top = nullptr;
     QMenu* sub = nullptr;
@@ -216,30 +216,30 @@ void TmainWin::BuildMenus()
     }
 }
 
-QAbstractButton* TmainWin::ButtonFor(Command id) const
+QAbstractButton* MainWindow::ButtonFor(Command id) const
 {
     switch (id) {
-    case Command::Up: return Up1;
-    case Command::Down: return Down1;
-    case Command::Left: return Left1;
-    case Command::Right: return Right1;
-    case Command::ZoomIn: return ZoomIn;
-    case Command::ZoomOut: return ZoomOut;
-    case Command::Reset: return Reset1;
-    case Command::Julia: return JuliaBut;
-    case Command::Mandelbrot: return MandelBut;
+    case Command::Up: return panUpButton;
+    case Command::Down: return panDownButton;
+    case Command::Left: return panLeftButton;
+    case Command::Right: return panRightButton;
+    case Command::ZoomIn: return zoomInButton;
+    case Command::ZoomOut: return zoomOutButton;
+    case Command::Reset: return resetButton;
+    case Command::Julia: return juliaButton;
+    case Command::Mandelbrot: return mandelbrotButton;
     default: return nullptr;
     }
 }
 
-QAction* TmainWin::ActionFor(Command id, int value) const
+QAction* MainWindow::ActionFor(Command id, int value) const
 {
     for (const auto& [entry, action] : actions_)
         if (entry->Id == id && entry->Value == value) return action;
     return nullptr;
 }
 
-void TmainWin::RunCommand(Command id, int value)
+void MainWindow::RunCommand(Command id, int value)
 {
     switch (id) {
     case Command::NewFractal: NewFractal(value); break;
@@ -254,10 +254,10 @@ void TmainWin::RunCommand(Command id, int value)
     case Command::ZoomFactor: SetSetting(id, value); break;
     case Command::Options: ShowOptions(); break;
     case Command::Controls:
-        Controls->show();
-        Controls->raise();
+        controlsHelpDialog->show();
+        controlsHelpDialog->raise();
         break;
-    case Command::About: About->exec(); break;
+    case Command::About: aboutDialog->exec(); break;
     case Command::Up: Pan(PanDirection::Up); break;
     case Command::Down: Pan(PanDirection::Down); break;
     case Command::Left: Pan(PanDirection::Left); break;
@@ -274,13 +274,13 @@ void TmainWin::RunCommand(Command id, int value)
     }
 }
 
-void TmainWin::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (!started_) QTimer::singleShot(0, this, &TmainWin::StartUp);
+    if (!started_) QTimer::singleShot(0, this, &MainWindow::StartUp);
 }
 
-void TmainWin::StartUp()
+void MainWindow::StartUp()
 {
     if (started_) return;
     started_ = true;
@@ -294,7 +294,7 @@ void TmainWin::StartUp()
     view_.waterPalette = palette.palette;
     if (!palette.loaded) prompts_->Message(kPaletteMissing);
 
-    Image1->Show(picture_.pixels.data());  // black until there is a map
+    mapPicture->Show(picture_.pixels.data());  // black until there is a map
     ApplySettings(view_, ReadSettingsFile(settingsFile_));
     UpdateCheckMarks();
 
@@ -312,84 +312,84 @@ void TmainWin::StartUp()
         }
     }
     SetStatus(kStatusStartHint);
-    StatusPanel0->setMinimumWidth(0);
-    StatusPanel0->setMaximumWidth(QWIDGETSIZE_MAX);
+    statePanel->setMinimumWidth(0);
+    statePanel->setMaximumWidth(QWIDGETSIZE_MAX);
 }
 
-void TmainWin::SetStatus(const char* text) { StatusPanel0->setText(Q(text)); }
+void MainWindow::SetStatus(const char* text) { statePanel->setText(Q(text)); }
 
-void TmainWin::UpdateCheckMarks()
+void MainWindow::UpdateCheckMarks()
 {
     for (const auto& [entry, action] : actions_)
         if (IsSettingGroup(entry->Id)) action->setChecked(CheckedValue(view_, entry->Id) == entry->Value);
 }
 
-void TmainWin::UpdateButtons()
+void MainWindow::UpdateButtons()
 {
     const FormButtons b = ButtonsOf(view_);
-    ZoomIn->setVisible(b.zoom);
-    ZoomIn->setEnabled(b.zoom);
-    ZoomOut->setVisible(b.zoom);
-    ZoomOut->setEnabled(b.zoom);
-    JuliaBut->setEnabled(b.julia);
-    MandelBut->setEnabled(b.mandelbrot);
+    zoomInButton->setVisible(b.zoom);
+    zoomInButton->setEnabled(b.zoom);
+    zoomOutButton->setVisible(b.zoom);
+    zoomOutButton->setEnabled(b.zoom);
+    juliaButton->setEnabled(b.julia);
+    mandelbrotButton->setEnabled(b.mandelbrot);
 }
 
-void TmainWin::ShowPicture()
+void MainWindow::ShowPicture()
 {
     DrawPicture(view_, picture_);
-    Image1->Show(picture_.pixels.data());
+    mapPicture->Show(picture_.pixels.data());
 }
 
-void TmainWin::BuildRelief()
+void MainWindow::BuildRelief()
 {
-    if (Relief != nullptr) Relief->BuildRelief();
+    if (reliefView != nullptr) reliefView->BuildRelief();
 }
 
-void TmainWin::RenderRelief()
+void MainWindow::RenderRelief()
 {
-    if (Relief != nullptr) Relief->RenderRelief();
+    if (reliefView != nullptr) reliefView->RenderRelief();
 }
 
-void TmainWin::RefreshViews()
+void MainWindow::RefreshViews()
 {
     BuildRelief();
     // before the first fractal the panels keep the start hint, not a state or region of nothing
     if (HasFractal(view_)) {
         SetStatus(kStatusDone);
-        StatusPanel1->setText(QString::fromStdString(view_.current->RegionText(DecimalSeparator())));
+        regionPanel->setText(QString::fromStdString(view_.current->RegionText(DecimalSeparator())));
     }
     ShowPicture();
     UpdateButtons();
     RenderRelief();
 }
 
-void TmainWin::RecordView(bool mapComplete)
+void MainWindow::RecordView(bool mapComplete)
 {
     history_.Record(view_, mapComplete);
     UpdateHistoryActions();
 }
 
-void TmainWin::UpdateHistoryActions()
+void MainWindow::UpdateHistoryActions()
 {
     if (QAction* back = ActionFor(Command::Back)) back->setEnabled(history_.CanGoBack());
     if (QAction* forward = ActionFor(Command::Forward)) forward->setEnabled(history_.CanGoForward());
 }
 
-void TmainWin::RecomputeWithProgress()
+void MainWindow::RecomputeWithProgress()
 {
     SetStatus(kStatusComputing);
     PrepareFullComputation(view_);
     busy_ = true;
-    if (Relief != nullptr) Relief->HoldMesh(true);
+    if (reliefView != nullptr) reliefView->HoldMesh(true);
     MapComputation job(*view_.current);
-    Bar->Run(job, {[this] { SetStatus(kStatusComputing); },
+    progressWindow->Run(job, {[this] { SetStatus(kStatusComputing); },
                    [this] {
-                       if (Relief != nullptr) Relief->HoldMesh(false);
+                       if (reliefView != nullptr) reliefView->HoldMesh(false);
                        view_.pointChosen = false;
                        RefreshViews();
                    }});
-    if (Relief != nullptr) Relief->HoldMesh(false);
+    if (reliefView != nullptr) reliefView->HoldMesh(false);
     busy_ = false;
     // "Přerušit" leaves running at 0: that map is computed again when its view comes back.
     RecordView(view_.current->running == 1);
@@ -397,35 +397,35 @@ void TmainWin::RecomputeWithProgress()
     if (closeAfterWork_) close();
 }
 
-void TmainWin::NewFractal(int kind)
+void MainWindow::NewFractal(int kind)
 {
     if (busy_) return;
-    StatusPanel0->setFixedWidth(kStatePanelWidth);
+    statePanel->setFixedWidth(kStatePanelWidth);
     orbelin::NewFractal(view_, kind, nullptr);
     RecomputeWithProgress();
 }
 
-void TmainWin::ClickPicture(int x, int y)
+void MainWindow::ClickPicture(int x, int y)
 {
     if (busy_ || !orbelin::ClickPicture(view_, picture_, x, y)) return;
-    Image1->Show(picture_.pixels.data());
+    mapPicture->Show(picture_.pixels.data());
     UpdateButtons();
 }
 
-void TmainWin::ChangeRegion(bool (*change)(MapView&))
+void MainWindow::ChangeRegion(bool (*change)(MapView&))
 {
     if (busy_ || !change(view_)) return;
-    Frame21->setFocus();
+    reliefWidget->setFocus();
     RecomputeWithProgress();
 }
 
-void TmainWin::Pan(PanDirection direction)
+void MainWindow::Pan(PanDirection direction)
 {
     if (busy_ || !HasFractal(view_)) return;
     SetStatus(kStatusComputing);
     const std::optional<PanLines> lines = ShiftForPan(view_, direction);
     if (!lines) return;
-    Frame21->setFocus();
+    reliefWidget->setFocus();
     // A pan computes a few lines only: it runs here without yielding, so no
     // other command can reach the object meanwhile.
     busy_ = true;
@@ -435,7 +435,7 @@ void TmainWin::Pan(PanDirection direction)
     RecordView(true);
 }
 
-void TmainWin::SetSetting(Command id, int value)
+void MainWindow::SetSetting(Command id, int value)
 {
     switch (id) {
     case Command::Precision: view_.precisionStep = value; break;
@@ -449,13 +449,13 @@ void TmainWin::SetSetting(Command id, int value)
     if (id == Command::Precision || id == Command::Style || id == Command::ZRatio) RefreshViews();
 }
 
-void TmainWin::ShowOptions()
+void MainWindow::ShowOptions()
 {
-    Options->Open(SettingsOf(view_));
+    optionsDialog->Open(SettingsOf(view_));
     RenderRelief();
 }
 
-std::optional<std::string> TmainWin::AskSaveName(const char* filter, const char* ext)
+std::optional<std::string> MainWindow::AskSaveName(const char* filter, const char* ext)
 {
     const std::optional<std::string> chosen = prompts_->ChooseSaveFile({filter, ext});
     if (!chosen) return std::nullopt;
@@ -467,7 +467,7 @@ std::optional<std::string> TmainWin::AskSaveName(const char* filter, const char*
     return name;
 }
 
-void TmainWin::Open()
+void MainWindow::Open()
 {
     if (busy_) return;
     const std::optional<std::string> name = prompts_->ChooseOpenFile({kMapFilter, "grf"});
@@ -476,13 +476,13 @@ void TmainWin::Open()
         prompts_->Error(*error);
         return;
     }
-    StatusPanel0->setFixedWidth(kStatePanelWidth);
+    statePanel->setFixedWidth(kStatePanelWidth);
     UpdateCheckMarks();
     RefreshViews();
     RecordView(true);
 }
 
-void TmainWin::Save()
+void MainWindow::Save()
 {
     if (busy_ || !HasFractal(view_)) return;
     const std::optional<std::string> name = AskSaveName(kMapFilter, "grf");
@@ -490,16 +490,16 @@ void TmainWin::Save()
     if (FileError error = SaveMapFile(view_, *name)) prompts_->Error(*error);
 }
 
-QImage TmainWin::ReliefPicture()
+QImage MainWindow::ReliefPicture()
 {
-    if (Relief == nullptr) return {};
-    return OpaqueReliefPicture(Relief->grabFramebuffer());
+    if (reliefView == nullptr) return {};
+    return OpaqueReliefPicture(reliefView->grabFramebuffer());
 }
 
-void TmainWin::SavePicture()
+void MainWindow::SavePicture()
 {
     if (busy_ || !HasFractal(view_)) return;
-    if (Relief == nullptr) {
+    if (reliefView == nullptr) {
         prompts_->Error("Prostorový pohled není k dispozici (OpenGL se nepodařilo spustit), "
                         "obrázek nelze uložit.");
         return;
@@ -510,14 +510,14 @@ void TmainWin::SavePicture()
         prompts_->Error("Obrázek se nepodařilo uložit do souboru " + *name + ".");
 }
 
-void TmainWin::WheelZoomAt(int x, int y, bool in)
+void MainWindow::WheelZoomAt(int x, int y, bool in)
 {
     if (busy_ || !WheelZoom(view_, x, y, in)) return;
-    Frame21->setFocus();
+    reliefWidget->setFocus();
     RecomputeWithProgress();
 }
 
-void TmainWin::DragPicture(int dx, int dy)
+void MainWindow::DragPicture(int dx, int dy)
 {
     if (busy_ || !HasFractal(view_)) return;
     const std::optional<DragLines> lines = ShiftForDrag(view_, dx, dy);
@@ -534,21 +534,21 @@ void TmainWin::DragPicture(int dx, int dy)
     RecordView(true);
 }
 
-void TmainWin::GoBack()
+void MainWindow::GoBack()
 {
     if (busy_) return;
     if (const ViewSnapshot* snapshot = history_.Back()) ShowSnapshot(*snapshot);
 }
 
-void TmainWin::GoForward()
+void MainWindow::GoForward()
 {
     if (busy_) return;
     if (const ViewSnapshot* snapshot = history_.Forward()) ShowSnapshot(*snapshot);
 }
 
-void TmainWin::ShowSnapshot(const ViewSnapshot& snapshot)
+void MainWindow::ShowSnapshot(const ViewSnapshot& snapshot)
 {
-    StatusPanel0->setFixedWidth(kStatePanelWidth);
+    statePanel->setFixedWidth(kStatePanelWidth);
     if (RestoreView(view_, snapshot))
         RefreshViews();
     else
@@ -556,7 +556,7 @@ void TmainWin::ShowSnapshot(const ViewSnapshot& snapshot)
     UpdateHistoryActions();
 }
 
-void TmainWin::SaveLargePicture()
+void MainWindow::SaveLargePicture()
 {
     if (busy_ || !HasFractal(view_)) return;
     const std::optional<PictureSize> size = prompts_->ChoosePictureSize(lastPictureSize_);
@@ -570,12 +570,12 @@ void TmainWin::SaveLargePicture()
     if (!name) return;
     busy_ = true;
     LargePictureJob job(view_, *size, *name);
-    Bar->Run(job, {[this] { SetStatus(kStatusComputing); }, [this] { SetStatus(kStatusDone); }});
+    progressWindow->Run(job, {[this] { SetStatus(kStatusComputing); }, [this] { SetStatus(kStatusDone); }});
     busy_ = false;
     if (!job.Saved() && !job.Stopped()) prompts_->Error("Obrázek se nepodařilo uložit do souboru " + *name + ".");
 }
 
-void TmainWin::ExportRelief()
+void MainWindow::ExportRelief()
 {
     if (busy_ || !HasFractal(view_)) return;
     const std::optional<std::string> name = AskSaveName(kMeshFilter, "stl");
@@ -589,29 +589,29 @@ void TmainWin::ExportRelief()
         prompts_->Error("Reliéf se nepodařilo uložit do souboru " + *name + ".");
 }
 
-void TmainWin::resizeEvent(QResizeEvent* event)
+void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     const int clientWidth = width();
     const int clientHeight = height() - menuBar()->height();
     const int frameWidth = std::max(1, clientWidth - 292);
     const int frameHeight = std::max(1, clientHeight - 86);
-    Frame21->resize(frameWidth, frameHeight);
-    GroupBox2->resize(frameWidth + 26, frameHeight + 29);
+    reliefWidget->resize(frameWidth, frameHeight);
+    reliefGroupBox->resize(frameWidth + 26, frameHeight + 29);
     // The frame rebuilds its relief for the new size when it next paints.
 }
 
-void TmainWin::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     // The progress window is modal, but the window manager can still ask:
     // the computation stops as with "Přerušit" and the window closes after it.
     if (busy_) {
         event->ignore();
         closeAfterWork_ = true;
-        Bar->reject();
+        progressWindow->reject();
         return;
     }
-    Controls->close();
+    controlsHelpDialog->close();
     QMainWindow::closeEvent(event);
 }
 

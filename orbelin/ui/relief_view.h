@@ -6,14 +6,15 @@ namespace orbelin {
 
 struct MapView;
 
-// A frame that owns an OpenGL context and shows the view's relief: the mesh
-// compiled into one display list, drawn with the view's angles and distance.
+// The main window's relief view: it owns an OpenGL context and shows the
+// view's relief, the mesh compiled into one display list, drawn with the
+// view's angles and distance.
 // Dragging turns the relief (left button) or moves it (right button).
-class TCGFrame : public QOpenGLWidget {
+class ReliefView : public QOpenGLWidget {
     Q_OBJECT
 public:
-    explicit TCGFrame(MapView& view, QWidget* parent = nullptr);
-    ~TCGFrame() override;
+    explicit ReliefView(MapView& view, QWidget* parent = nullptr);
+    ~ReliefView() override;
 
     void BuildRelief();   // compile the view's current mesh
     void RenderRelief();  // draw it again with the current camera
