@@ -1,5 +1,7 @@
 #include "ui/main_window_commands.h"
 
+#include "formulas/fractal_kinds.h"
+
 namespace orbelin {
 
 namespace {
@@ -12,9 +14,9 @@ constexpr const char* kNew = "&Nový";
 std::vector<CommandEntry> Build()
 {
     std::vector<CommandEntry> t;
-    const char* kinds[] = {"Orig. mandelbrot", "Mandelbrot4", "Barnsley", "Lambda", "Manowar",
-                           "Mandel(sin)", "Mandel(cos)", "Spider", "Unity"};
-    for (int k = 0; k < 9; ++k) t.push_back({kFile, kNew, kinds[k], nullptr, nullptr, Command::NewFractal, k});
+    // one item per kind of the formula table, so a new formula needs no change here
+    for (int k = 0; k < kKindCount; ++k)
+        t.push_back({kFile, kNew, KindCaption(k), nullptr, nullptr, Command::NewFractal, k});
     t.push_back({kFile, nullptr, "&Otevřít...", "Ctrl+O", nullptr, Command::Open, 0});
     t.push_back({kFile, nullptr, "&Uložit", "Ctrl+S", nullptr, Command::Save, 0});
     t.push_back({kFile, nullptr, "Uložit jako obrázek", nullptr, nullptr, Command::SavePicture, 0});

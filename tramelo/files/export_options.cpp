@@ -48,7 +48,11 @@ void TExportOptions::CheckBox3Click()
 
 std::optional<std::string> ChooseExportFile(TScene& scene, TPrompts& prompts, TExportFormat format)
 {
-    const TExportFormatInfo& info = FormatInfo(format);
+    return ChooseExportFile(scene, prompts, FormatInfo(format));
+}
+
+std::optional<std::string> ChooseExportFile(TScene& scene, TPrompts& prompts, const TExportFormatInfo& info)
+{
     const std::optional<std::string> chosen =
         prompts.ChooseSaveFile({"Vyberte soubor pro uložení dat", info.Filter, "", ""});
     if (!chosen) return std::nullopt;

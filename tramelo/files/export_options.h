@@ -53,5 +53,7 @@ struct TExportOptions {
 // The save dialog for `format`; the chosen name, with the extension rule applied,
 // becomes the scene's ExportFileName.  Nothing when the person cancels.
 std::optional<std::string> ChooseExportFile(TScene& scene, TPrompts& prompts, TExportFormat format);
+// The same for a format given by its row: what the call above does with FormatInfo(format).
+std::optional<std::string> ChooseExportFile(TScene& scene, TPrompts& prompts, const TExportFormatInfo& info);
 
 }  // namespace tramelo
