@@ -326,8 +326,9 @@ const QHash<QString, Painter>& Painters()
              p.setPen(Pen(kInk, 1));
              const QColor cs[] = {QColor(220, 40, 40), QColor(40, 160, 60), QColor(40, 80, 220), QColor(240, 200, 40)};
              for (int i = 0; i < 4; ++i) {
+                 const int column = i % 2, row = i / 2;  // a two by two grid
                  p.setBrush(cs[i]);
-                 p.drawRect(QRectF(2 + (i % 2) * 8, 2 + (i / 2) * 8, 7, 7));
+                 p.drawRect(QRectF(2 + column * 8, 2 + row * 8, 7, 7));
              }
          }},
         {"pan-up-left", [](QPainter& p) { Pan(p, -1, -1); }},
