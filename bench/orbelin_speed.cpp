@@ -4,6 +4,7 @@
 //    scalar path on one thread (ComputeAll), the vector kernels on one thread,
 //    the vector kernels on every worker of the pool, and the window's whole
 //    path from "Nový" to the finished picture;
+//  - how soon a stop ends a long computation of each kind;
 //  - the classic set in three hard cases against a plain AVX2 loop on two
 //    threads that stores the same bytes, and against the whole
 //    `orbelin-cli compute` process.
@@ -12,12 +13,14 @@
 #include <benchmark/benchmark.h>
 #include <immintrin.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -28,7 +31,7 @@
 #include "formulas/fractal_kinds.h"
 #include "formulas/map_strips.h"
 #include "formulas/vector/escape_kernels.h"
-#include "ui/main_win.h"
+#include "ui/main_window.h"
 #include "ui/viewer_prompts.h"
 
 extern char** environ;
@@ -59,6 +62,7 @@ void ScalarOneThread(benchmark::State& state)
     Label(state, kind);
 }
 
+// The units of work the pool hands out (strips of four columns), all on this thread.
 void VectorOneThread(benchmark::State& state)
 {
     const int kind = static_cast<int>(state.range(0));
@@ -66,7 +70,7 @@ void VectorOneThread(benchmark::State& state)
     for (auto _ : state) {
         f->SetMaxIter(128);
         f->SetBailout(256);
-        f->ComputeColumns(0, 400);
+        for (int first = 0; first <= 400; first += 4) f->ComputeStrips(first, std::min(first + 3, 400));
         f->SettleLimits();
         benchmark::DoNotOptimize(f->map);
     }
@@ -86,6 +90,28 @@ void VectorAllThreads(benchmark::State& state)
     Label(state, kind);
 }
 
+// "Přerušit" during a long computation: from the stop request to the moment
+// every worker has left the map (what the progress window waits for before
+// it closes), on a region whose points never escape at a million iterations.
+void StopReaction(benchmark::State& state)
+{
+    const int kind = static_cast<int>(state.range(0));
+    auto f = CreateFractal(kind);
+    f->SetRegion(-0.05, -0.05, 0.05, 0.05);
+    for (auto _ : state) {
+        f->SetMaxIter(1000000);
+        StripProgress progress;
+        const auto job = StartMapStrips(*f, progress, ThreadPool::Shared());
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        const auto asked = std::chrono::steady_clock::now();
+        progress.stop = true;
+        job->Wait();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count());
+        FinishMapStrips(*f, progress);
+    }
+    Label(state, kind);
+}
+
 class SilentPrompts final : public ViewerPrompts {
 public:
     void Message(const std::string&) override {}
@@ -101,7 +127,7 @@ void WindowPath(benchmark::State& state)
     static SilentPrompts prompts;
     static QTemporaryDir dir;
     const int kind = static_cast<int>(state.range(0));
-    TmainWin win(TmainWin::Setup{&prompts, QDir(dir.path()).filePath("o1.cfg").toStdString(), false});
+    MainWindow win(MainWindow::Setup{&prompts, QDir(dir.path()).filePath("o1.cfg").toStdString(), false});
     win.StartUp();
     for (auto _ : state) win.RunCommand(Command::NewFractal, kind);
     Label(state, kind);
@@ -214,60 +240,88 @@ void CliProcess(benchmark::State& state)
     argv.reserve(args.size() + 1);
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
+    double childSeconds = 0.0;  // the process's own processor time, user and system
     for (auto _ : state) {
         pid_t pid;
         int status = 0;
-        if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0 || waitpid(pid, &status, 0) < 0 ||
-            !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        rusage usage{};
+        if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0 ||
+            wait4(pid, &status, 0, &usage) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             state.SkipWithError("orbelin-cli compute failed");
             break;
         }
+        childSeconds += usage.ru_utime.tv_sec + usage.ru_utime.tv_usec * 1e-6 + usage.ru_stime.tv_sec +
+                        usage.ru_stime.tv_usec * 1e-6;
     }
+    state.counters["child_cpu_ms"] = benchmark::Counter(childSeconds * 1e3, benchmark::Counter::kAvgIterations);
     state.SetLabel(c.name);
 }
 
-BENCHMARK(ScalarOneThread)->DenseRange(0, 8)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(VectorOneThread)->DenseRange(0, 8)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(VectorAllThreads)->DenseRange(0, 8)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(WindowPath)->DenseRange(0, 8)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(ReferenceLoop)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Processor time counts every thread of the process (the pool's workers
+// too), so on a busy machine the ratios still compare the work done.
+BENCHMARK(ScalarOneThread)->DenseRange(0, 8)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(VectorOneThread)->DenseRange(0, 8)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(VectorAllThreads)->DenseRange(0, 8)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(WindowPath)->DenseRange(0, 8)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(StopReaction)->DenseRange(0, 8)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(ReferenceLoop)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(CliProcess)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Google Benchmark's console output, remembering each real time for the ratios.
+struct Times {
+    double real = 0.0;  // ms
+    double cpu = 0.0;   // ms of processor time, all threads (orbelin-cli: the child's)
+};
+
+// Google Benchmark's console output, remembering each run's times for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times[run.run_name.function_name][std::stoi(run.run_name.args)] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+                Times& t = times[run.run_name.function_name][std::stoi(run.run_name.args)];
+                t.real = run.GetAdjustedRealTime();
+                t.cpu = run.GetAdjustedCPUTime();
+                if (const auto child = run.counters.find("child_cpu_ms"); child != run.counters.end())
+                    t.cpu = child->second.value;
+            }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, std::map<int, double>> times;  // by benchmark, then by argument
+    std::map<std::string, std::map<int, Times>> times;  // by benchmark, then by argument
 };
+
+double Ratio(double a, double b) { return b > 0 ? a / b : 0.0; }
 
 void PrintRatios(const RatioReporter& r)
 {
-    auto time = [&r](const char* name, int arg) -> double {
+    auto time = [&r](const char* name, int arg) -> Times {
         const auto by = r.times.find(name);
-        if (by == r.times.end()) return 0.0;
+        if (by == r.times.end()) return {};
         const auto at = by->second.find(arg);
-        return at == by->second.end() ? 0.0 : at->second;
+        return at == by->second.end() ? Times{} : at->second;
     };
-    std::printf("\nKernel level %s, %d pool threads.  Times in ms; x = scalar 1T time / this time.\n",
+    std::printf("\nKernel level %s, %d pool threads.  Times in ms, wall clock (processor time of all threads);\n"
+                "x = scalar 1T time / this time, by wall clock (by processor time).\n",
                 vector::LevelName(vector::ActiveLevel()), ThreadPool::Shared().Size());
-    std::printf("%-10s %10s %10s %8s %10s %8s %10s %8s\n", "kind", "scalar 1T", "vector 1T", "x", "vector all", "x",
+    std::printf("%-9s %16s %16s %13s %16s %13s %16s %12s\n", "kind", "scalar 1T", "vector 1T", "x", "vector all", "x",
                 "window", "window/map");
     for (int kind = 0; kind < kKindCount; ++kind) {
-        const double s = time("ScalarOneThread", kind), v1 = time("VectorOneThread", kind),
-                     va = time("VectorAllThreads", kind), w = time("WindowPath", kind);
-        std::printf("%-10s %10.2f %10.2f %8.2f %10.2f %8.2f %10.2f %8.2f\n", KindClassName(kind), s, v1,
-                    v1 > 0 ? s / v1 : 0.0, va, va > 0 ? s / va : 0.0, w, va > 0 ? w / va : 0.0);
+        const Times s = time("ScalarOneThread", kind), v1 = time("VectorOneThread", kind),
+                    va = time("VectorAllThreads", kind), w = time("WindowPath", kind);
+        std::printf("%-9s %7.2f (%6.2f) %7.2f (%6.2f) %5.2f (%5.2f) %7.2f (%6.2f) %5.2f (%5.2f) %7.2f (%6.2f) %12.2f\n",
+                    KindClassName(kind), s.real, s.cpu, v1.real, v1.cpu, Ratio(s.real, v1.real), Ratio(s.cpu, v1.cpu),
+                    va.real, va.cpu, Ratio(s.real, va.real), Ratio(s.cpu, va.cpu), w.real, w.cpu,
+                    Ratio(w.real, va.real));
     }
-    std::printf("\n%-16s %14s %14s %12s\n", "classic case", "AVX2 2T loop", "orbelin-cli", "cli / loop");
+    std::printf("\nStop reaction (ms):");
+    for (int kind = 0; kind < kKindCount; ++kind)
+        std::printf(" %s %.1f", KindClassName(kind), time("StopReaction", kind).real);
+    std::printf("\n");
+    std::printf("\n%-16s %20s %20s %20s\n", "classic case", "AVX2 2T loop", "orbelin-cli", "cli / loop");
     for (int c = 0; c < 3; ++c) {
-        const double loop = time("ReferenceLoop", c), cli = time("CliProcess", c);
-        std::printf("%-16s %14.2f %14.2f %12.2f\n", kCases[c].name, loop, cli, loop > 0 ? cli / loop : 0.0);
+        const Times loop = time("ReferenceLoop", c), cli = time("CliProcess", c);
+        std::printf("%-16s %10.2f (%7.2f) %10.2f (%7.2f) %11.2f (%5.2f)\n", kCases[c].name, loop.real, loop.cpu,
+                    cli.real, cli.cpu, Ratio(cli.real, loop.real), Ratio(cli.cpu, loop.cpu));
     }
 }
 

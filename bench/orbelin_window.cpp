@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "ui/main_win.h"
+#include "ui/main_window.h"
 #include "ui/map_computation.h"
 #include "ui/viewer_prompts.h"
 
@@ -27,11 +27,11 @@ public:
 
 SilentPrompts prompts;
 
-std::unique_ptr<TmainWin> Window()
+std::unique_ptr<MainWindow> Window()
 {
     static QTemporaryDir dir;
-    auto win = std::make_unique<TmainWin>(
-        TmainWin::Setup{&prompts, QDir(dir.path()).filePath("o1.cfg").toStdString(), false});
+    auto win = std::make_unique<MainWindow>(
+        MainWindow::Setup{&prompts, QDir(dir.path()).filePath("o1.cfg").toStdString(), false});
     win->StartUp();
     return win;
 }

@@ -2,7 +2,7 @@
 #include <QIcon>
 
 #include "ui/czech_translation.h"
-#include "ui/main_win.h"
+#include "ui/main_window.h"
 
 int main(int argc, char** argv)
 {
@@ -11,7 +11,7 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("cz.fraktaly.Orbelin"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("orbelin")));
     orbelin::InstallCzechQtTranslation(app);
-    orbelin::TmainWin win;
+    orbelin::MainWindow win;
     // a map named on the command line (a double-click in the file manager)
     if (QApplication::arguments().size() > 1) win.OpenAtStart(QApplication::arguments().at(1).toStdString());
     win.show();

@@ -29,7 +29,7 @@ quint32 Atom(xcb_connection_t* connection, const char* name)
 
 }  // namespace
 
-TCloseRequestFilter::TCloseRequestFilter(QWidget* window, std::function<bool()> take)
+CloseRequestFilter::CloseRequestFilter(QWidget* window, std::function<bool()> take)
     : QObject(window), window_(window), take_(std::move(take))
 {
 #ifdef ORBELIN_HEARS_XCB
@@ -41,12 +41,12 @@ TCloseRequestFilter::TCloseRequestFilter(QWidget* window, std::function<bool()> 
 #endif
 }
 
-TCloseRequestFilter::~TCloseRequestFilter()
+CloseRequestFilter::~CloseRequestFilter()
 {
     if (QCoreApplication::instance() != nullptr) QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
-bool TCloseRequestFilter::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+bool CloseRequestFilter::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
 #ifdef ORBELIN_HEARS_XCB
     if (protocols_ == 0 || eventType != "xcb_generic_event_t") return false;

@@ -11,10 +11,10 @@ namespace orbelin {
 // any other window before a widget could hear of it. This filter hears the
 // request for `window` on X11 and asks `take` whether to take it (true) or to
 // let it go its usual way (false). Other platforms hear nothing here.
-class TCloseRequestFilter : public QObject, public QAbstractNativeEventFilter {
+class CloseRequestFilter : public QObject, public QAbstractNativeEventFilter {
 public:
-    TCloseRequestFilter(QWidget* window, std::function<bool()> take);
-    ~TCloseRequestFilter() override;
+    CloseRequestFilter(QWidget* window, std::function<bool()> take);
+    ~CloseRequestFilter() override;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 

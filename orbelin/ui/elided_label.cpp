@@ -6,26 +6,26 @@
 
 namespace orbelin {
 
-TElidedLabel::TElidedLabel(QWidget* parent) : QLabel(parent) {}
+ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent) {}
 
-QString TElidedLabel::ShownText() const
+QString ElidedLabel::ShownText() const
 {
     return fontMetrics().elidedText(text(), Qt::ElideMiddle, contentsRect().width());
 }
 
-QSize TElidedLabel::minimumSizeHint() const
+QSize ElidedLabel::minimumSizeHint() const
 {
     return {fontMetrics().horizontalAdvance(QStringLiteral("…")), QLabel::minimumSizeHint().height()};
 }
 
-bool TElidedLabel::event(QEvent* event)
+bool ElidedLabel::event(QEvent* event)
 {
     // the tooltip follows whatever text was set last
     if (event->type() == QEvent::ToolTip) setToolTip(text());
     return QLabel::event(event);
 }
 
-void TElidedLabel::paintEvent(QPaintEvent*)
+void ElidedLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     style()->drawItemText(&painter, contentsRect(), static_cast<int>(alignment()), palette(), isEnabled(),

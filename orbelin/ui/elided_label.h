@@ -6,10 +6,10 @@ namespace orbelin {
 // A status panel text that never pushes the window wider: when the panel is
 // too narrow the middle of the text gives way to an ellipsis, and the whole
 // text shows as the tooltip. text() stays the whole text.
-class TElidedLabel : public QLabel {
+class ElidedLabel : public QLabel {
     Q_OBJECT
 public:
-    explicit TElidedLabel(QWidget* parent = nullptr);
+    explicit ElidedLabel(QWidget* parent = nullptr);
 
     // What the panel shows in its present width.
     QString ShownText() const;

@@ -19,32 +19,32 @@ PictureSizeDialog::PictureSizeDialog(PictureSize suggested, QWidget* parent) : Q
         box->setValue(value);
         return box;
     };
-    WidthEdit = spin(suggested.width);
-    HeightEdit = spin(suggested.height);
-    NoteLabel = new QLabel(QStringLiteral("Fraktál se spočítá znovu v této velikosti. Oblast vyplní kratší "
+    widthSpinBox = spin(suggested.width);
+    heightSpinBox = spin(suggested.height);
+    noteLabel = new QLabel(QStringLiteral("Fraktál se spočítá znovu v této velikosti. Oblast vyplní kratší "
                                           "stranu obrázku, na delší straně přibude okolí."),
                            this);
-    NoteLabel->setWordWrap(true);
-    Ok = new QPushButton(QStringLiteral("OK"), this);
-    Ok->setDefault(true);
-    Cancel = new QPushButton(QStringLiteral("Zrušit"), this);
-    connect(Ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    noteLabel->setWordWrap(true);
+    acceptButton = new QPushButton(QStringLiteral("OK"), this);
+    acceptButton->setDefault(true);
+    cancelButton = new QPushButton(QStringLiteral("Zrušit"), this);
+    connect(acceptButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Šířka:"), WidthEdit);
-    form->addRow(QStringLiteral("Výška:"), HeightEdit);
+    form->addRow(QStringLiteral("Šířka:"), widthSpinBox);
+    form->addRow(QStringLiteral("Výška:"), heightSpinBox);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(Ok);
-    buttons->addWidget(Cancel);
+    buttons->addWidget(acceptButton);
+    buttons->addWidget(cancelButton);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(NoteLabel);
+    layout->addWidget(noteLabel);
     layout->addLayout(buttons);
     setFixedWidth(320);
 }
 
-PictureSize PictureSizeDialog::Chosen() const { return {WidthEdit->value(), HeightEdit->value()}; }
+PictureSize PictureSizeDialog::Chosen() const { return {widthSpinBox->value(), heightSpinBox->value()}; }
 
 }  // namespace orbelin

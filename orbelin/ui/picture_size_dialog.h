@@ -17,11 +17,11 @@ public:
     explicit PictureSizeDialog(PictureSize suggested, QWidget* parent = nullptr);
     PictureSize Chosen() const;
 
-    QSpinBox* WidthEdit;
-    QSpinBox* HeightEdit;
-    QLabel* NoteLabel;
-    QPushButton* Ok;
-    QPushButton* Cancel;
+    QSpinBox* widthSpinBox;
+    QSpinBox* heightSpinBox;
+    QLabel* noteLabel;
+    QPushButton* acceptButton;
+    QPushButton* cancelButton;
 };
 
 }  // namespace orbelin

@@ -1,5 +1,5 @@
 #pragma once
-// The relief's OpenGL 1.1 calls, shared by the window's frame and the
+// The relief's OpenGL 1.1 calls, shared by the window's relief view and the
 // off-screen renderer. Every function expects a current compatibility context.
 
 namespace orbelin {

@@ -40,9 +40,9 @@ bool HasFractal(const MapView& view);
 
 // What the buttons of the 2D frame show.
 struct FormButtons {
-    bool zoom = false;        // ZoomIn and ZoomOut visible and enabled
-    bool julia = false;       // JuliaBut enabled
-    bool mandelbrot = false;  // MandelBut enabled
+    bool zoom = false;        // zoom in and zoom out buttons visible and enabled
+    bool julia = false;       // Julia button enabled
+    bool mandelbrot = false;  // Mandelbrot button enabled
 };
 FormButtons ButtonsOf(const MapView& view);
 

@@ -5,7 +5,7 @@
 #include "model/scene.h"
 #include "ui/czech_translation.h"
 #include "ui/main_commands.h"
-#include "ui/main_form.h"
+#include "ui/main_window.h"
 #include "ui/qt_prompts.h"
 
 int main(int argc, char** argv)
@@ -19,8 +19,8 @@ int main(int argc, char** argv)
 
     // The program-wide scene, at its start values for every run.
     tramelo::TScene scene;
-    tramelo::TQtPrompts prompts;
-    tramelo::TMainForm form(scene, prompts);
+    tramelo::QtPrompts prompts;
+    tramelo::MainWindow form(scene, prompts);
     prompts.SetParent(&form);
     form.ShowAtStart();
     // A document named on the command line (a double-click in the file manager).

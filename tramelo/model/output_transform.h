@@ -1,7 +1,7 @@
 #pragma once
 // The eighteen nonlinear output transformations the output window may pass
 // every attractor point through, their parameters as the controls of the
-// dialog TFrmTr1 hold them, the texts that dialog shows and its test picture.
+// dialog OutputTransformationDialog hold them, the texts that dialog shows and its test picture.
 // Arithmetic is extended; results are 32-bit floats; faults throw FloatFault.
 #include <array>
 #include <string>

@@ -7,26 +7,26 @@
 #include <algorithm>
 
 #include "ui/density_render_dialog.h"
-#include "ui/edit_form.h"
-#include "ui/frm_aboutt.h"
-#include "ui/frm_checkk.h"
-#include "ui/frm_helpp.h"
+#include "ui/edit_window.h"
+#include "ui/about_dialog.h"
+#include "ui/transformation_check_dialog.h"
+#include "ui/help_window.h"
 #include "ui/main_commands.h"
-#include "ui/main_form.h"
-#include "ui/output_form.h"
+#include "ui/main_window.h"
+#include "ui/output_window.h"
 
 namespace tramelo {
 
 namespace {
 // A document command runs over the scene, the prompts and the edit window of the frame.
 template <typename R>
-std::function<void()> Document(TMainForm& f, R (TDocumentCommands::*command)())
+std::function<void()> Document(MainWindow& f, R (TDocumentCommands::*command)())
 {
     return [&f, command] { (DocumentCommands(f).*command)(); };
 }
 }  // namespace
 
-std::vector<TMenuHeading> MenuHeadings()
+std::vector<MenuHeading> MenuHeadings()
 {
     return {
         {QStringLiteral("&Soubor"), QStringLiteral("Práce se souborem")},
@@ -40,7 +40,7 @@ std::vector<TMenuHeading> MenuHeadings()
     };
 }
 
-std::vector<TMenuCommand> MainCommands(TMainForm& f)
+std::vector<MenuCommand> MainCommands(MainWindow& f)
 {
     const QString soubor = QStringLiteral("&Soubor");
     const QString editace = QStringLiteral("&Editace");
@@ -58,15 +58,15 @@ std::vector<TMenuCommand> MainCommands(TMainForm& f)
     const QKeySequence none;
     const std::nullopt_t plain = std::nullopt;
 
-    auto entity = [&f](TEntityCommand c) { return [&f, c] { f.RunEntityCommand(c); }; };
-    auto copying = [&f](TEntityCommand c) { return [&f, c] { f.RunCopyingEntry(c); }; };
-    auto view = [&f](TViewCommand c) { return [&f, c] { f.RunViewCommand(c); }; };
+    auto entity = [&f](EntityCommand c) { return [&f, c] { f.RunEntityCommand(c); }; };
+    auto copying = [&f](EntityCommand c) { return [&f, c] { f.RunCopyingEntry(c); }; };
+    auto view = [&f](ViewCommand c) { return [&f, c] { f.RunViewCommand(c); }; };
     auto options = [&f] { f.ShowOptions(); };
     auto transform = [&f](int type) { return [&f, type] { f.ShowOutputTransforms(type); }; };
-    using C = TEntityCommand;
-    using V = TViewCommand;
+    using C = EntityCommand;
+    using V = ViewCommand;
 
-    std::vector<TMenuCommand> rows = {
+    std::vector<MenuCommand> rows = {
         {{soubor}, "Novy1", "&Nový", QKeySequence(Qt::CTRL | Qt::Key_F3), {}, plain, Document(f, &TDocumentCommands::New)},
         {{soubor}, "Otevrit1", "&Otevřít", QKeySequence(Qt::Key_F3), {}, plain, Document(f, &TDocumentCommands::Open)},
         {{soubor}, "Ulozit1", "&Uložit", QKeySequence(Qt::Key_F2), {}, plain, Document(f, &TDocumentCommands::Save)},
@@ -95,30 +95,30 @@ std::vector<TMenuCommand> MainCommands(TMainForm& f)
         {{editace}, "SmazaniVsechObjektuVcetneHlavniho1", "Smazání všech objektů včetně &hlavního",
          QKeySequence(Qt::CTRL | Qt::Key_Delete), {}, plain, [&f] { DeleteAllIncludingMain(f); }},
         {{editace}, "EditaceVystupnichTransformaci1", "E&ditace výstupních transformací", none, {}, plain,
-         [&f] { f.ShowOutputTransforms(TMainForm::kTransformKept); }},
+         [&f] { f.ShowOutputTransforms(MainWindow::kTransformKept); }},
         {{editace}, "EditaceVektoruPravdepodobnosti1", "&Editace vektoru pravděpodobností", QKeySequence(Qt::Key_F6), {},
          plain, [&f] { ShowProbabilityDialog(f); }},
         {{editace}, "KontrolaTransformaci1", "Kontrola transformací", QKeySequence(Qt::Key_F7), {}, plain,
-         [&f] { f.FrmCheckk->Execute(); }},
+         [&f] { f.transformationCheckDialog->Execute(); }},
         {{editace}, "ParametryEntity1", "&Parametry entity...", none, {}, plain, [&f] { f.ShowEntityParameters(); }},
 
         {{zobrazit}, "Zvetsitzoom1", "Z&většit zoom", QKeySequence(Qt::Key_Comma), {}, plain, view(V::ZoomIn)},
         {{zobrazit}, "Zmensitzoom1", "Z&menšit zoom", QKeySequence(Qt::Key_Period), {}, plain, view(V::ZoomOut)},
         {{zobrazit}, "Posun1", "&Posun", none, {}, plain, options},
-        {{zobrazit}, "Osy1", "&Osy", none, {}, false, [&f] { f.EditForm->ButtonSouradniceClick(); }},
+        {{zobrazit}, "Osy1", "&Osy", none, {}, false, [&f] { f.editWindow->ButtonSouradniceClick(); }},
         {{zobrazit}, "Pravitko1", "P&ravítko", none, {}, false, [&f] { f.AskRuler(); }},
-        {{zobrazit}, "Mrizku1", "Mříž&ka", none, {}, false, [&f] { f.EditForm->ButtonMrizkaClick(); }},
-        {{zobrazit}, "Cislabodu1", "Čí&sla bodů", none, {}, false, [&f] { f.EditForm->ButtonCislaBoduClick(); }},
+        {{zobrazit}, "Mrizku1", "Mříž&ka", none, {}, false, [&f] { f.editWindow->ButtonMrizkaClick(); }},
+        {{zobrazit}, "Cislabodu1", "Čí&sla bodů", none, {}, false, [&f] { f.editWindow->ButtonCislaBoduClick(); }},
         {{zobrazit}, "Cislatransformaci1", "Čísla &transformací", none, {}, false,
-         [&f] { f.EditForm->ButtonCislaTransformaciClick(); }},
-        {{zobrazit}, "VyslednyIFS1", "Výsle&dný IFS", none, {}, false, [&f] { f.EditForm->ButtonIfsClick(); }},
+         [&f] { f.editWindow->ButtonCislaTransformaciClick(); }},
+        {{zobrazit}, "VyslednyIFS1", "Výsle&dný IFS", none, {}, false, [&f] { f.editWindow->ButtonIfsClick(); }},
         {{zobrazit}, "MaticeVrcholu1", "Matice vrc&holů", QKeySequence(Qt::Key_F11), {}, plain,
          [&f] { f.ShowVertexListing(); }},
         {{zobrazit}, "MaticeTransformaci1", "Mat&ice transformací", QKeySequence(Qt::Key_F12), {}, plain,
          [&f] { ShowTransformationListing(f); }},
 
         {{transformace}, "VytvoreniZakladnihoObjektu1", "&Vytvoření základního objektu", QKeySequence(Qt::Key_Insert), {},
-         plain, [&f] { f.EditForm->ButtonNewObjektClick(); }},
+         plain, [&f] { f.editWindow->ButtonNewObjektClick(); }},
         {{transformace}, "Presun1", "&Přesun", QKeySequence(Qt::CTRL | Qt::Key_M), {}, plain, entity(C::Move)},
         {{transformace}, "Kopie1", "&Kopie", QKeySequence(Qt::CTRL | Qt::Key_K), {}, plain, copying(C::Copy)},
         {{transformace}, "Rotace1", "&Rotace", QKeySequence(Qt::CTRL | Qt::Key_R), {}, plain, entity(C::Rotate)},
@@ -170,7 +170,7 @@ std::vector<TMenuCommand> MainCommands(TMainForm& f)
         {{ifs}, "PocetIteraci1", "&Počet iterací", none, {}, plain, options},
         {{ifs}, "PocetStartovnichIteraci1", "P&očet startovních iterací", none, {}, plain, options},
         {{ifs}, "BarvyIFS1", "&Barvy IFS", none, {}, plain, options},
-        {{ifs}, "KontrolaIFS1", "&Kontrola IFS", QKeySequence(Qt::Key_F7), {}, plain, [&f] { f.FrmCheckk->Execute(); }},
+        {{ifs}, "KontrolaIFS1", "&Kontrola IFS", QKeySequence(Qt::Key_F7), {}, plain, [&f] { f.transformationCheckDialog->Execute(); }},
         {{ifs}, "ZpusobVypoctuPravdepodobnosti1", "&Způsob výpočtu pravděpodobností", QKeySequence(Qt::Key_F6), {}, plain,
          [&f] { ShowProbabilityDialog(f); }},
         {posun, "Doleva1", "Do&leva", QKeySequence(Qt::Key_4), {}, plain, view(V::PanLeft)},
@@ -189,7 +189,7 @@ std::vector<TMenuCommand> MainCommands(TMainForm& f)
          [&f] { f.FitOutput(); }},
         // draws whatever "Překreslovat" says; the palette's redraw button stays conditional
         {{ifs}, "PrekresleniIFS1", "Přek&reslení IFS", QKeySequence(Qt::Key_Space), {}, plain,
-         [&f] { f.OutputForm->ButtonRedrawClick(); }},
+         [&f] { f.outputWindow->ButtonRedrawClick(); }},
         {{ifs}, "InformaceOEditaciIFS1", "Informace o editaci IFS", none, {}, plain,
          [&f] { f.ShowHelpPage(QStringLiteral("Změna pohledu na výsledný IFS fraktál")); }},
         {{ifs}, "VykreslitVeVysokeKvalite1", "Vykreslit ve vysoké kvalitě…", none,
@@ -214,22 +214,22 @@ std::vector<TMenuCommand> MainCommands(TMainForm& f)
         {{vystupni}, "Z5", "z->z^&5", none, {}, plain, transform(15)},
         {{vystupni}, "Z6", "z->z^&6", none, {}, plain, transform(16)},
         {{vystupni}, "UniverzalniTransformace1", "Univerzální transformace", none, {}, plain, transform(17)},
-        {{vystupni}, "ZadnaTransformace1", "Žádná &transformace", none, {}, plain, transform(TMainForm::kTransformOff)},
+        {{vystupni}, "ZadnaTransformace1", "Žádná &transformace", none, {}, plain, transform(MainWindow::kTransformOff)},
 
         {{okna}, "Kaskada1", "&Kaskáda", none, {}, plain, [&f] { f.Cascade(); }},
         {{okna}, "Mozaika1", "&Mozaika", none, {}, plain, [&f] { f.Tile(); }},
         {{okna}, "VyrovnatIkony1", "&Vyrovnat ikony", none, {}, plain, [&f] { f.ArrangeIcons(); }},
         {{okna}, "N4", "-", none, {}, plain, {}},
         {{okna}, "MenuProEditaci1", "Me&nu pro editaci", none, {}, true,
-         [&f] { f.ToggleWindow(TWindowToggle::EditPalette); }},
+         [&f] { f.ToggleWindow(WindowToggle::EditPalette); }},
         {{okna}, "MenuProZobrazeni1", "Men&u pro zobrazení", none, {}, true,
-         [&f] { f.ToggleWindow(TWindowToggle::ViewPalette); }},
-        {{okna}, "EditacniOkno1", "&Editační okno", none, {}, true, [&f] { f.ToggleWindow(TWindowToggle::EditWindow); }},
+         [&f] { f.ToggleWindow(WindowToggle::ViewPalette); }},
+        {{okna}, "EditacniOkno1", "&Editační okno", none, {}, true, [&f] { f.ToggleWindow(WindowToggle::EditWindow); }},
         {{okna}, "VystupniOkno1", "&Výstupní okno", none, {}, true,
-         [&f] { f.ToggleWindow(TWindowToggle::OutputWindow); }},
+         [&f] { f.ToggleWindow(WindowToggle::OutputWindow); }},
 
         {{napoveda}, "Oprogramu1", "&O programu", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_F1), {}, plain,
-         [&f] { f.FrmAboutt->exec(); }},
+         [&f] { f.aboutDialog->exec(); }},
         {{napoveda}, "ElektronickaDokumentace1", "&Elektronická podoba dokumentace", QKeySequence(Qt::CTRL | Qt::Key_F1),
          {}, plain, [&f] { OpenDocumentation(f, QStringLiteral("UzivatelskaPrirucka/index.html")); }},
         {{napoveda}, "ElektronickaPrirucka1", "Elektronická podoba &uživatelské příručky",
@@ -245,17 +245,17 @@ std::vector<TMenuCommand> MainCommands(TMainForm& f)
                                    P::Export, P::Import, P::FractIntExport, P::Probabilities, P::Check,
                                    P::TransformationListing, P::VertexListing, P::GridStep, P::CalculationOptions,
                                    P::OutputTransformations, P::UniversalTransformation, P::CheckPicture};
-    auto about = std::find_if(rows.begin(), rows.end(), [](const TMenuCommand& c) { return c.Name == "Oprogramu1"; });
-    std::vector<TMenuCommand> pages;
+    auto about = std::find_if(rows.begin(), rows.end(), [](const MenuCommand& c) { return c.Name == "Oprogramu1"; });
+    std::vector<MenuCommand> pages;
     for (const THelpPage page : menuPages)
         pages.push_back({oknum, QStringLiteral("NapovedaKOknu%1").arg(static_cast<int>(page) + 1),
                          QString::fromUtf8(HelpPageInfo(page).MenuCaption), none, {}, plain,
-                         [&f, page] { f.FrmHelpp->ShowPage(page); }});
+                         [&f, page] { f.helpWindow->ShowPage(page); }});
     rows.insert(about + 1, pages.begin(), pages.end());
     return rows;
 }
 
-std::vector<TToolCommand> ToolCommands(TMainForm& f)
+std::vector<ToolCommand> ToolCommands(MainWindow& f)
 {
     return {
         {"ButtonNew", "new", "Nový dokument|klávesa <ctrl>+<F3>", false, Document(f, &TDocumentCommands::New)},
@@ -269,7 +269,7 @@ std::vector<TToolCommand> ToolCommands(TMainForm& f)
         {"ButtonErase", "erase", "Smazat všechny transformace|klávesa <Shift>+<Delete>", false, [&f] { DeleteAllObjects(f); }},
         {"ButtonEraseAll", "erase-all", "Smazat všechny transformace i základní objekt|klávesa  <ctrl>+<Delete>", true, [&f] { DeleteAllIncludingMain(f); }},
         {"ButtonPravd", "probabilities", "Výpočet pravděpodobností|klávesa <F6>", false, [&f] { ShowProbabilityDialog(f); }},
-        {"ButtonCheck", "check", "Kontrola transformací|klávesa <F7>", false, [&f] { f.FrmCheckk->Execute(); }},
+        {"ButtonCheck", "check", "Kontrola transformací|klávesa <F7>", false, [&f] { f.transformationCheckDialog->Execute(); }},
         {"ButtonTabulka", "vertex-table", "Zobrazení matice vrcholů|klávesa <F11>", false, [&f] { f.ShowVertexListing(); }},
         {"ButtonMatice", "matrix", "Zobrazení matice transformací|klávesa <F12>", true, [&f] { ShowTransformationListing(f); }},
         {"ButtonMainHelp", "help", "Pomoc|klávesa <F1>", false,
@@ -279,21 +279,21 @@ std::vector<TToolCommand> ToolCommands(TMainForm& f)
     };
 }
 
-std::vector<TKeyCommand> KeyCommands(TMainForm& f)
+std::vector<KeyCommand> KeyCommands(MainWindow& f)
 {
     auto page = [&f](THelpPage p) { return [&f, p] { f.ShowHelpPage(QString::fromUtf8(HelpPageInfo(p).Title)); }; };
     return {
         {"KlavesaPomoc", QKeySequence(Qt::Key_F1), page(THelpPage::MainWindow)},              // ButtonMainHelp
         {"KlavesaPomocEditace", QKeySequence(Qt::CTRL | Qt::Key_H), page(THelpPage::EditMenu)},  // ButtonEditHelp
         {"KlavesaPomocPohled", QKeySequence(Qt::Key_0), page(THelpPage::ViewChange)},           // ButtonPohledHelp
-        {"KlavesaZruseniOperace", QKeySequence(Qt::Key_Escape), [&f] { f.EditForm->CancelOperation(); }},
+        {"KlavesaZruseniOperace", QKeySequence(Qt::Key_Escape), [&f] { f.editWindow->CancelOperation(); }},
     };
 }
 
-QMap<QString, QAction*> BuildKeys(QWidget* window, const std::vector<TKeyCommand>& commands)
+QMap<QString, QAction*> BuildKeys(QWidget* window, const std::vector<KeyCommand>& commands)
 {
     QMap<QString, QAction*> actions;
-    for (const TKeyCommand& c : commands) {
+    for (const KeyCommand& c : commands) {
         auto* action = new QAction(window);
         action->setObjectName(c.Name);
         action->setShortcut(c.Key);
@@ -305,11 +305,11 @@ QMap<QString, QAction*> BuildKeys(QWidget* window, const std::vector<TKeyCommand
     return actions;
 }
 
-QMap<QString, QAction*> BuildMenus(QMenuBar* bar, const std::vector<TMenuHeading>& headings,
-                                   const std::vector<TMenuCommand>& commands)
+QMap<QString, QAction*> BuildMenus(QMenuBar* bar, const std::vector<MenuHeading>& headings,
+                                   const std::vector<MenuCommand>& commands)
 {
     QMap<QString, QMenu*> menus;  // by path joined with '/'
-    for (const TMenuHeading& h : headings) {
+    for (const MenuHeading& h : headings) {
         QMenu* menu = bar->addMenu(h.Caption);
         menu->menuAction()->setStatusTip(h.Hint);
         menus.insert(h.Caption, menu);
@@ -328,7 +328,7 @@ QMap<QString, QAction*> BuildMenus(QMenuBar* bar, const std::vector<TMenuHeading
 
     QMap<QString, QAction*> actions;
     QSet<QKeySequence> registered;
-    for (const TMenuCommand& c : commands) {
+    for (const MenuCommand& c : commands) {
         QMenu* menu = menuFor(c.Path);
         if (c.Caption == QStringLiteral("-")) {
             menu->addSeparator();

@@ -15,14 +15,14 @@ class QWidget;
 
 namespace tramelo {
 
-class TMainForm;
+class MainWindow;
 
-struct TMenuHeading {
+struct MenuHeading {
     QString Caption;
     QString Hint;
 };
 
-struct TMenuCommand {
+struct MenuCommand {
     QStringList Path;  // top menu caption, then submenu captions
     QString Name;      // object name of the item, e.g. "Mrizku1"
     QString Caption;   // "-" makes a separator
@@ -33,7 +33,7 @@ struct TMenuCommand {
 };
 
 // A button of the main window's tool panel; one without a handler stays disabled.
-struct TToolCommand {
+struct ToolCommand {
     QString Name;
     QString Glyph;
     QString Hint;  // "tooltip|status text"
@@ -43,27 +43,27 @@ struct TToolCommand {
 
 // A key with no menu item of its own: the keys the help buttons' hints name,
 // and Escape, which leaves the editing operation in progress.
-struct TKeyCommand {
+struct KeyCommand {
     QString Name;  // object name of its action
     QKeySequence Key;
     std::function<void()> Handler;
 };
 
-std::vector<TMenuHeading> MenuHeadings();
-std::vector<TMenuCommand> MainCommands(TMainForm& form);
-std::vector<TToolCommand> ToolCommands(TMainForm& form);
-std::vector<TKeyCommand> KeyCommands(TMainForm& form);
+std::vector<MenuHeading> MenuHeadings();
+std::vector<MenuCommand> MainCommands(MainWindow& form);
+std::vector<ToolCommand> ToolCommands(MainWindow& form);
+std::vector<KeyCommand> KeyCommands(MainWindow& form);
 
 // Builds the menus in table order; returns the items by object name.
 // Qt refuses a key carried by two items, so a repeated key is registered on
 // its first item only and shown beside the caption of the others (which run
 // the same command anyway).
-QMap<QString, QAction*> BuildMenus(QMenuBar* bar, const std::vector<TMenuHeading>& headings,
-                                   const std::vector<TMenuCommand>& commands);
+QMap<QString, QAction*> BuildMenus(QMenuBar* bar, const std::vector<MenuHeading>& headings,
+                                   const std::vector<MenuCommand>& commands);
 
 // Actions of `window` for the keys, working in every window of the program
 // like the menu keys; returned by object name.
-QMap<QString, QAction*> BuildKeys(QWidget* window, const std::vector<TKeyCommand>& commands);
+QMap<QString, QAction*> BuildKeys(QWidget* window, const std::vector<KeyCommand>& commands);
 
 // The key an item shows, registered or not.
 QKeySequence ShownKey(const QAction* action);

@@ -19,8 +19,8 @@
 #include <filesystem>
 
 #include "files/png_file.h"
-#include "ui/frm_tr1.h"
-#include "ui/main_form.h"
+#include "ui/output_transformation_dialog.h"
+#include "ui/main_window.h"
 
 namespace tramelo {
 
@@ -59,11 +59,11 @@ std::string DefaultFileName(const TScene& scene)
 
 }  // namespace
 
-TDensityRenderDialog::TDensityRenderDialog(TScene& scene, TPrompts& prompts,
+DensityRenderDialog::DensityRenderDialog(TScene& scene, TPrompts& prompts,
                                            std::function<TOutputTransformControls()> transform, QWidget* parent)
     : QDialog(parent), scene_(scene), prompts_(prompts), transform_(std::move(transform))
 {
-    setObjectName(QStringLiteral("TDensityRenderDialog"));
+    setObjectName(QStringLiteral("DensityRenderDialog"));
     setWindowTitle(QStringLiteral("Vykreslení ve vysoké kvalitě"));
     const TDensitySettings defaults;
 
@@ -151,34 +151,34 @@ TDensityRenderDialog::TDensityRenderDialog(TScene& scene, TPrompts& prompts,
     previewTimer_ = new QTimer(this);
     previewTimer_->setSingleShot(true);
     previewTimer_->setInterval(200);  // one preview after a burst of changes
-    connect(previewTimer_, &QTimer::timeout, this, &TDensityRenderDialog::RefreshPreview);
+    connect(previewTimer_, &QTimer::timeout, this, &DensityRenderDialog::RefreshPreview);
     pollTimer_ = new QTimer(this);
     pollTimer_->setInterval(100);
-    connect(pollTimer_, &QTimer::timeout, this, &TDensityRenderDialog::Poll);
+    connect(pollTimer_, &QTimer::timeout, this, &DensityRenderDialog::Poll);
 
     for (QSpinBox* box : {WidthBox, HeightBox, SupersampleBox})
-        connect(box, &QSpinBox::valueChanged, this, &TDensityRenderDialog::SettingsChanged);
+        connect(box, &QSpinBox::valueChanged, this, &DensityRenderDialog::SettingsChanged);
     for (QDoubleSpinBox* box : {BrightnessBox, GammaBox})
-        connect(box, &QDoubleSpinBox::valueChanged, this, &TDensityRenderDialog::SettingsChanged);
+        connect(box, &QDoubleSpinBox::valueChanged, this, &DensityRenderDialog::SettingsChanged);
     for (QComboBox* box : {BackgroundBox, ViewBox})
-        connect(box, &QComboBox::currentIndexChanged, this, &TDensityRenderDialog::SettingsChanged);
-    connect(SixteenBitBox, &QCheckBox::toggled, this, &TDensityRenderDialog::SettingsChanged);
-    connect(PointsEdit, &QLineEdit::textChanged, this, &TDensityRenderDialog::SettingsChanged);
-    connect(BrowseButton, &QPushButton::clicked, this, &TDensityRenderDialog::Browse);
-    connect(RenderButton, &QPushButton::clicked, this, &TDensityRenderDialog::StartRender);
-    connect(CancelButton, &QPushButton::clicked, this, &TDensityRenderDialog::StopRender);
-    connect(CloseButton, &QPushButton::clicked, this, &TDensityRenderDialog::reject);
+        connect(box, &QComboBox::currentIndexChanged, this, &DensityRenderDialog::SettingsChanged);
+    connect(SixteenBitBox, &QCheckBox::toggled, this, &DensityRenderDialog::SettingsChanged);
+    connect(PointsEdit, &QLineEdit::textChanged, this, &DensityRenderDialog::SettingsChanged);
+    connect(BrowseButton, &QPushButton::clicked, this, &DensityRenderDialog::Browse);
+    connect(RenderButton, &QPushButton::clicked, this, &DensityRenderDialog::StartRender);
+    connect(CancelButton, &QPushButton::clicked, this, &DensityRenderDialog::StopRender);
+    connect(CloseButton, &QPushButton::clicked, this, &DensityRenderDialog::reject);
     SetRendering(false);
     SettingsChanged();
 }
 
-TDensityRenderDialog::~TDensityRenderDialog()
+DensityRenderDialog::~DensityRenderDialog()
 {
     progress_.Cancel = true;
     if (worker_.joinable()) worker_.join();
 }
 
-bool TDensityRenderDialog::ReadSettings(TDensitySettings& s, std::string& problem) const
+bool DensityRenderDialog::ReadSettings(TDensitySettings& s, std::string& problem) const
 {
     s.Width = WidthBox->value();
     s.Height = HeightBox->value();
@@ -198,7 +198,7 @@ bool TDensityRenderDialog::ReadSettings(TDensitySettings& s, std::string& proble
     return problem.empty();
 }
 
-void TDensityRenderDialog::SettingsChanged()
+void DensityRenderDialog::SettingsChanged()
 {
     TDensitySettings s;
     std::string problem;
@@ -213,7 +213,7 @@ void TDensityRenderDialog::SettingsChanged()
     previewTimer_->start();
 }
 
-void TDensityRenderDialog::RefreshPreview()
+void DensityRenderDialog::RefreshPreview()
 {
     TDensitySettings s;
     std::string problem;
@@ -236,7 +236,7 @@ void TDensityRenderDialog::RefreshPreview()
     Preview->setPixmap(QPixmap::fromImage(ToQImage(preview.Image)));
 }
 
-void TDensityRenderDialog::Browse()
+void DensityRenderDialog::Browse()
 {
     TFileChoice choice;
     choice.Title = "Zadejte jméno obrázku";
@@ -246,7 +246,7 @@ void TDensityRenderDialog::Browse()
     if (const auto name = prompts_.ChooseSaveFile(choice)) FileEdit->setText(QString::fromStdString(*name));
 }
 
-bool TDensityRenderDialog::StartRender()
+bool DensityRenderDialog::StartRender()
 {
     if (Rendering()) return false;
     TDensitySettings s;
@@ -294,7 +294,7 @@ bool TDensityRenderDialog::StartRender()
     return true;
 }
 
-void TDensityRenderDialog::Poll()
+void DensityRenderDialog::Poll()
 {
     const std::uint64_t done = progress_.Done.load();
     const double share = running_.Points ? double(done) / double(running_.Points) : 0;
@@ -309,7 +309,7 @@ void TDensityRenderDialog::Poll()
     if (done_.load()) Finished();
 }
 
-void TDensityRenderDialog::Finished()
+void DensityRenderDialog::Finished()
 {
     pollTimer_->stop();
     worker_.join();
@@ -330,14 +330,14 @@ void TDensityRenderDialog::Finished()
     }
 }
 
-void TDensityRenderDialog::StopRender()
+void DensityRenderDialog::StopRender()
 {
     if (!Rendering()) return;
     progress_.Cancel = true;
     CancelButton->setEnabled(false);  // the walkers stop after their current chunk
 }
 
-void TDensityRenderDialog::SetRendering(bool on)
+void DensityRenderDialog::SetRendering(bool on)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{WidthBox, HeightBox, PointsEdit, SupersampleBox, BrightnessBox,
                                                       GammaBox, BackgroundBox, SixteenBitBox, ViewBox, FileEdit,
@@ -346,7 +346,7 @@ void TDensityRenderDialog::SetRendering(bool on)
     CancelButton->setEnabled(on);
 }
 
-void TDensityRenderDialog::reject()
+void DensityRenderDialog::reject()
 {
     // Closing stops a running render; nothing half-done is written.
     if (Rendering()) {
@@ -358,14 +358,14 @@ void TDensityRenderDialog::reject()
     QDialog::reject();
 }
 
-void ShowDensityRenderDialog(TMainForm& f)
+void ShowDensityRenderDialog(MainWindow& f)
 {
     if (f.Scene.EntityCount < 2) {
         f.Prompts.Error("Žádná transformace není zadána!");
         return;
     }
-    auto* dialog = f.findChild<TDensityRenderDialog*>();
-    if (!dialog) dialog = new TDensityRenderDialog(f.Scene, f.Prompts, [&f] { return f.FrmTr1->Controls(); }, &f);
+    auto* dialog = f.findChild<DensityRenderDialog*>();
+    if (!dialog) dialog = new DensityRenderDialog(f.Scene, f.Prompts, [&f] { return f.outputTransformationDialog->Controls(); }, &f);
     dialog->RefreshPreview();
     dialog->exec();
 }

@@ -26,15 +26,15 @@ class QTimer;
 
 namespace tramelo {
 
-class TMainForm;
+class MainWindow;
 
-class TDensityRenderDialog : public QDialog {
+class DensityRenderDialog : public QDialog {
     Q_OBJECT
 public:
     // `transform` tells the output transformation's current controls.
-    TDensityRenderDialog(TScene& scene, TPrompts& prompts, std::function<TOutputTransformControls()> transform,
+    DensityRenderDialog(TScene& scene, TPrompts& prompts, std::function<TOutputTransformControls()> transform,
                          QWidget* parent);
-    ~TDensityRenderDialog() override;
+    ~DensityRenderDialog() override;
 
     // The settings the controls describe; false with a Czech message when a
     // control holds something unusable.
@@ -92,6 +92,6 @@ private:
 };
 
 // The main window's command: refuses a scene without entities, else opens the dialog.
-void ShowDensityRenderDialog(TMainForm& form);
+void ShowDensityRenderDialog(MainWindow& form);
 
 }  // namespace tramelo

@@ -1,37 +1,37 @@
 #include "ui/edit_palette.h"
 
-#include "ui/main_form.h"
+#include "ui/main_window.h"
 
 namespace tramelo {
 
 namespace {
 
-struct TPaletteButton {
+struct PaletteButton {
     const char* Name;
     int Row, Column;  // 1-based
     const char* Glyph;
     const char* Hint;
     const char* Status;
-    TEntityCommand Command;
+    EntityCommand Command;
 };
 
 // Mirroring about the y axis negates x (the horizontal mirror), about the x
 // axis negates y: hence MirrorY runs MirrorX and the other way round.
-const TPaletteButton kButtons[] = {
-    {"ButtonCreate", 1, 1, "create", "Přídání entity", "Klávesa <Insert>", TEntityCommand::NewObject},
-    {"ButtonDelete", 1, 2, "delete", "Zrušení entity", "Klávesa <Delete>", TEntityCommand::Delete},
-    {"ButtonScale", 1, 3, "scale", "Změna měřítka entity", "Klávesa <ctrl>+<S>", TEntityCommand::Scale},
-    {"ButtonScaleX", 1, 4, "scale-x", "Změna měřítka v ose x", "Klávesa <ctrl>+<X>", TEntityCommand::ScaleX},
-    {"ButtonScaleY", 1, 5, "scale-y", "Změna měřítka v ose y", "Klávesa <ctrl>+<Y>", TEntityCommand::ScaleY},
-    {"ButtonMove", 2, 1, "move", "Přesun entity", "Klávesa <ctrl>+<M>", TEntityCommand::Move},
-    {"ButtonCopy", 2, 2, "copy", "Kopie entity", "Klávesa <ctrl>+<K>", TEntityCommand::Copy},
-    {"ButtonMirrorC", 2, 3, "mirror-centre", "Zrcadlení podle středu", "Klávesa <ctrl>+<Q>", TEntityCommand::MirrorS},
-    {"ButtonMirrorY", 2, 4, "mirror-y", "Zrcadlení podle osy y", "Klávesa <ctrl>+<W>", TEntityCommand::MirrorX},
-    {"ButtonMirrorX", 2, 5, "mirror-x", "Zrcadlení podle osy x", "Klávesa <ctrl>+<E>", TEntityCommand::MirrorY},
-    {"ButtonSkew", 3, 1, "skew-x", "Horizontální zkosení entity", "Klávesa <ctrl>+<Z>", TEntityCommand::SkewX},
-    {"ButtonSkewRot", 3, 2, "skew-y", "Vertikální zkosení entity", "Klávesa <ctrl>+<N>", TEntityCommand::SkewY},
-    {"ButtonRotate", 3, 3, "rotate", "Rotace entity", "Klávesa <ctrl>+<R>", TEntityCommand::Rotate},
-    {"ButtonColor", 3, 4, "colour", "Barva objektu ve výsledném fraktálu", "Klávesa <ctrl>+<B>", TEntityCommand::Color},
+const PaletteButton kButtons[] = {
+    {"ButtonCreate", 1, 1, "create", "Přídání entity", "Klávesa <Insert>", EntityCommand::NewObject},
+    {"ButtonDelete", 1, 2, "delete", "Zrušení entity", "Klávesa <Delete>", EntityCommand::Delete},
+    {"ButtonScale", 1, 3, "scale", "Změna měřítka entity", "Klávesa <ctrl>+<S>", EntityCommand::Scale},
+    {"ButtonScaleX", 1, 4, "scale-x", "Změna měřítka v ose x", "Klávesa <ctrl>+<X>", EntityCommand::ScaleX},
+    {"ButtonScaleY", 1, 5, "scale-y", "Změna měřítka v ose y", "Klávesa <ctrl>+<Y>", EntityCommand::ScaleY},
+    {"ButtonMove", 2, 1, "move", "Přesun entity", "Klávesa <ctrl>+<M>", EntityCommand::Move},
+    {"ButtonCopy", 2, 2, "copy", "Kopie entity", "Klávesa <ctrl>+<K>", EntityCommand::Copy},
+    {"ButtonMirrorC", 2, 3, "mirror-centre", "Zrcadlení podle středu", "Klávesa <ctrl>+<Q>", EntityCommand::MirrorS},
+    {"ButtonMirrorY", 2, 4, "mirror-y", "Zrcadlení podle osy y", "Klávesa <ctrl>+<W>", EntityCommand::MirrorX},
+    {"ButtonMirrorX", 2, 5, "mirror-x", "Zrcadlení podle osy x", "Klávesa <ctrl>+<E>", EntityCommand::MirrorY},
+    {"ButtonSkew", 3, 1, "skew-x", "Horizontální zkosení entity", "Klávesa <ctrl>+<Z>", EntityCommand::SkewX},
+    {"ButtonSkewRot", 3, 2, "skew-y", "Vertikální zkosení entity", "Klávesa <ctrl>+<N>", EntityCommand::SkewY},
+    {"ButtonRotate", 3, 3, "rotate", "Rotace entity", "Klávesa <ctrl>+<R>", EntityCommand::Rotate},
+    {"ButtonColor", 3, 4, "colour", "Barva objektu ve výsledném fraktálu", "Klávesa <ctrl>+<B>", EntityCommand::Color},
 };
 
 constexpr int kLefts[] = {8, 32, 64, 88, 112};
@@ -39,12 +39,12 @@ constexpr int kTops[] = {8, 32, 56};
 
 }  // namespace
 
-TEditacniMenuForm::TEditacniMenuForm(TMainForm& main)
-    : TToolPalette(&main, QStringLiteral("TEditacniMenuForm"), QStringLiteral("Editační příkazy"),
+EditPalette::EditPalette(MainWindow& main)
+    : ToolPalette(&main, QStringLiteral("EditPalette"), QStringLiteral("Editační příkazy"),
                    QStringLiteral("Toto okno slouží k editaci entit"), QStringLiteral("Editační příkazy"))
 {
-    for (const TPaletteButton& b : kButtons) {
-        const TEntityCommand command = b.Command;
+    for (const PaletteButton& b : kButtons) {
+        const EntityCommand command = b.Command;
         AddButton(QString::fromLatin1(b.Name), kLefts[b.Column - 1], kTops[b.Row - 1], QString::fromLatin1(b.Glyph),
                   QString::fromUtf8(b.Hint), QString::fromUtf8(b.Status),
                   [&main, command] { main.Guarded([&] { main.RunEntityCommand(command); }); });

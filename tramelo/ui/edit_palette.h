@@ -4,12 +4,12 @@
 
 namespace tramelo {
 
-class TMainForm;
+class MainWindow;
 
-class TEditacniMenuForm : public TToolPalette {
+class EditPalette : public ToolPalette {
     Q_OBJECT
 public:
-    explicit TEditacniMenuForm(TMainForm& main);
+    explicit EditPalette(MainWindow& main);
 };
 
 }  // namespace tramelo

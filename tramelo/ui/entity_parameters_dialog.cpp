@@ -48,15 +48,15 @@ QPushButton* Button(const char* name, const char* caption, QWidget* parent)
 
 }  // namespace
 
-TEntityParametersDialog::TEntityParametersDialog(TScene& scene, TPrompts& prompts, QWidget* parent)
+EntityParametersDialog::EntityParametersDialog(TScene& scene, TPrompts& prompts, QWidget* parent)
     : QDialog(parent), scene_(scene), prompts_(prompts)
 {
-    setObjectName(QStringLiteral("TEntityParametersDialog"));
+    setObjectName(QStringLiteral("EntityParametersDialog"));
     setWindowTitle(QString::fromUtf8(kEntityParametersCaption));
 
     EntityBox = new QSpinBox(this);
     EntityBox->setObjectName(QStringLiteral("EntityBox"));
-    connect(EntityBox, &QSpinBox::valueChanged, this, &TEntityParametersDialog::ShowSlot);
+    connect(EntityBox, &QSpinBox::valueChanged, this, &EntityParametersDialog::ShowSlot);
 
     auto* matrix = new QGroupBox(QStringLiteral("Koeficienty zobrazení"), this);
     auto* grid = new QGridLayout(matrix);
@@ -72,7 +72,7 @@ TEntityParametersDialog::TEntityParametersDialog(TScene& scene, TPrompts& prompt
     }
     SetButton = Button("SetButton", "&Nastavit koeficienty", matrix);
     grid->addWidget(SetButton, 2, 4, 1, 2);
-    connect(SetButton, &QPushButton::clicked, this, &TEntityParametersDialog::SetClick);
+    connect(SetButton, &QPushButton::clicked, this, &EntityParametersDialog::SetClick);
 
     auto* operation = new QGroupBox(QStringLiteral("Přesná operace"), this);
     auto* form = new QFormLayout(operation);
@@ -94,11 +94,11 @@ TEntityParametersDialog::TEntityParametersDialog(TScene& scene, TPrompts& prompt
     form->addRow(QStringLiteral("Bod &y:"), PointYEdit);
     ApplyButton = Button("ApplyButton", "&Provést", operation);
     form->addRow(ApplyButton);
-    connect(OperationBox, &QComboBox::currentIndexChanged, this, &TEntityParametersDialog::OperationChanged);
-    connect(ApplyButton, &QPushButton::clicked, this, &TEntityParametersDialog::ApplyClick);
+    connect(OperationBox, &QComboBox::currentIndexChanged, this, &EntityParametersDialog::OperationChanged);
+    connect(ApplyButton, &QPushButton::clicked, this, &EntityParametersDialog::ApplyClick);
     for (QLineEdit* e : {FirstEdit, SecondEdit, PointXEdit, PointYEdit})
-        connect(e, &QLineEdit::returnPressed, this, &TEntityParametersDialog::ApplyClick);
-    for (QLineEdit* e : Coefficients) connect(e, &QLineEdit::returnPressed, this, &TEntityParametersDialog::SetClick);
+        connect(e, &QLineEdit::returnPressed, this, &EntityParametersDialog::ApplyClick);
+    for (QLineEdit* e : Coefficients) connect(e, &QLineEdit::returnPressed, this, &EntityParametersDialog::SetClick);
     FirstEdit->setText(QStringLiteral("0"));
     SecondEdit->setText(QStringLiteral("0"));
     PointXEdit->setText(QStringLiteral("0"));
@@ -122,7 +122,7 @@ TEntityParametersDialog::TEntityParametersDialog(TScene& scene, TPrompts& prompt
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TEntityParametersDialog::Execute(int slot)
+void EntityParametersDialog::Execute(int slot)
 {
     {
         const QSignalBlocker quiet(EntityBox);
@@ -133,16 +133,16 @@ void TEntityParametersDialog::Execute(int slot)
     exec();
 }
 
-int TEntityParametersDialog::Slot() const { return EntityBox->value(); }
+int EntityParametersDialog::Slot() const { return EntityBox->value(); }
 
-void TEntityParametersDialog::ShowSlot(int slot)
+void EntityParametersDialog::ShowSlot(int slot)
 {
     const TEntity& e = scene_.Entities[slot];
     const float values[6] = {e.A11, e.A12, e.A21, e.A22, e.TX, e.TY};
     for (int i = 0; i < 6; ++i) Coefficients[i]->setText(FloatText(values[i]));
 }
 
-void TEntityParametersDialog::OperationChanged(int index)
+void EntityParametersDialog::OperationChanged(int index)
 {
     const auto labels = OperationValueLabels(kOperations[index]);
     FirstLabel->setText(Q(labels[0]) + QLatin1Char(':'));
@@ -157,7 +157,7 @@ void TEntityParametersDialog::OperationChanged(int index)
     SecondEdit->setText(factor ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void TEntityParametersDialog::SetClick()
+void EntityParametersDialog::SetClick()
 {
     std::array<std::string, 6> texts;
     for (int i = 0; i < 6; ++i) texts[static_cast<std::size_t>(i)] = Coefficients[i]->text().toStdString();
@@ -167,7 +167,7 @@ void TEntityParametersDialog::SetClick()
     ShowSlot(Slot());
 }
 
-void TEntityParametersDialog::ApplyClick()
+void EntityParametersDialog::ApplyClick()
 {
     TTypedOperation typed;
     typed.Operation = kOperations[OperationBox->currentIndex()];

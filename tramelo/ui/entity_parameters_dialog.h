@@ -16,10 +16,10 @@ namespace tramelo {
 struct TScene;
 class TPrompts;
 
-class TEntityParametersDialog : public QDialog {
+class EntityParametersDialog : public QDialog {
     Q_OBJECT
 public:
-    TEntityParametersDialog(TScene& scene, TPrompts& prompts, QWidget* parent);
+    EntityParametersDialog(TScene& scene, TPrompts& prompts, QWidget* parent);
 
     // Shows entity `slot` (2..N) modally.
     void Execute(int slot);

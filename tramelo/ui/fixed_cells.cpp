@@ -10,7 +10,7 @@
 
 namespace tramelo {
 
-TFixedCells::TFixedCells(QTableView* table, int rows, int columns)
+FixedCells::FixedCells(QTableView* table, int rows, int columns)
     : QObject(table), table_(table), rows_(rows), columns_(columns)
 {
     setObjectName(QStringLiteral("FixedCells"));
@@ -29,7 +29,7 @@ TFixedCells::TFixedCells(QTableView* table, int rows, int columns)
     });
     // a new range reaches the overlays only after their own layout: follow once it has
     for (QScrollBar* bar : {table_->horizontalScrollBar(), table_->verticalScrollBar()})
-        connect(bar, &QScrollBar::rangeChanged, this, [this] { QTimer::singleShot(0, this, &TFixedCells::Place); });
+        connect(bar, &QScrollBar::rangeChanged, this, [this] { QTimer::singleShot(0, this, &FixedCells::Place); });
     connect(table_->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int size) {
         for (QTableView* v : {top_, left_, corner_})
             if (v) v->setColumnWidth(column, size);
@@ -42,18 +42,18 @@ TFixedCells::TFixedCells(QTableView* table, int rows, int columns)
     });
     if (table_->selectionModel())
         connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-                &TFixedCells::KeepClearOfFixedCells);
+                &FixedCells::KeepClearOfFixedCells);
     table_->installEventFilter(this);
     table_->viewport()->installEventFilter(this);
     Place();
 }
 
-TFixedCells* TFixedCells::Of(const QTableView* table)
+FixedCells* FixedCells::Of(const QTableView* table)
 {
-    return table->findChild<TFixedCells*>(QString(), Qt::FindDirectChildrenOnly);
+    return table->findChild<FixedCells*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-QTableView* TFixedCells::Overlay(bool scrollsAcross, bool scrollsDown)
+QTableView* FixedCells::Overlay(bool scrollsAcross, bool scrollsDown)
 {
     auto* v = new QTableView(table_);
     v->setObjectName(scrollsAcross ? QStringLiteral("FixedRows")
@@ -88,21 +88,21 @@ QTableView* TFixedCells::Overlay(bool scrollsAcross, bool scrollsDown)
     return v;
 }
 
-int TFixedCells::FixedHeight() const
+int FixedCells::FixedHeight() const
 {
     int height = 0;
     for (int r = 0; r < rows_; ++r) height += table_->rowHeight(r);
     return height;
 }
 
-int TFixedCells::FixedWidth() const
+int FixedCells::FixedWidth() const
 {
     int width = 0;
     for (int c = 0; c < columns_; ++c) width += table_->columnWidth(c);
     return width;
 }
 
-void TFixedCells::Place()
+void FixedCells::Place()
 {
     const QRect area = table_->viewport()->geometry();
     const int height = std::min(FixedHeight(), area.height());
@@ -116,7 +116,7 @@ void TFixedCells::Place()
     if (left_) left_->verticalScrollBar()->setValue(table_->verticalScrollBar()->value());
 }
 
-void TFixedCells::KeepClearOfFixedCells()
+void FixedCells::KeepClearOfFixedCells()
 {
     // a cell reached by the keyboard must not end up under the fixed ones
     const QModelIndex current = table_->currentIndex();
@@ -138,13 +138,13 @@ void TFixedCells::KeepClearOfFixedCells()
     }
 }
 
-bool TFixedCells::eventFilter(QObject* watched, QEvent* event)
+bool FixedCells::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == table_ && event->type() == QEvent::Show) {
         // every opening starts at the top: the rows of a larger scene may be gone
         table_->horizontalScrollBar()->setValue(0);
         table_->verticalScrollBar()->setValue(0);
-        QTimer::singleShot(0, this, &TFixedCells::Place);
+        QTimer::singleShot(0, this, &FixedCells::Place);
     } else if (watched == table_->viewport() && event->type() == QEvent::Resize) {
         Place();
     } else if (watched != table_->viewport() && event->type() == QEvent::Wheel) {

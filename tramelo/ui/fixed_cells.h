@@ -9,16 +9,16 @@ class QTableView;
 
 namespace tramelo {
 
-class TFixedCells : public QObject {
+class FixedCells : public QObject {
     Q_OBJECT
 public:
     // Call once the table has its model, font and section sizes.
-    TFixedCells(QTableView* table, int rows, int columns);
+    FixedCells(QTableView* table, int rows, int columns);
 
     int Rows() const { return rows_; }
     int Columns() const { return columns_; }
     // The table that holds the fixed cells of `table`, or nullptr.
-    static TFixedCells* Of(const QTableView* table);
+    static FixedCells* Of(const QTableView* table);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -9,27 +9,27 @@
 
 namespace tramelo {
 
-class TMainForm;
+class MainWindow;
 
 // What the windows show after the scene was replaced or emptied.
-TDocumentEvents EditWindowEvents(TMainForm& f);
-TDocumentCommands DocumentCommands(TMainForm& f);
+TDocumentEvents EditWindowEvents(MainWindow& f);
+TDocumentCommands DocumentCommands(MainWindow& f);
 // "Ulo&žit a konec" and "Zavřít &a konec": the frame closes when the command says so.
-void SaveAndExit(TMainForm& f);
-void CloseAndExit(TMainForm& f);
+void SaveAndExit(MainWindow& f);
+void CloseAndExit(MainWindow& f);
 
-void DeleteAllObjects(TMainForm& f);
-void DeleteAllIncludingMain(TMainForm& f);
+void DeleteAllObjects(MainWindow& f);
+void DeleteAllIncludingMain(MainWindow& f);
 
-void ShowProbabilityDialog(TMainForm& f);
-void ShowTransformationListing(TMainForm& f);
-void RunExportCommand(TMainForm& f);
+void ShowProbabilityDialog(MainWindow& f);
+void ShowTransformationListing(MainWindow& f);
+void RunExportCommand(MainWindow& f);
 // A given `file` (a dropped one) takes the place of the file dialog.
-void RunImportCommand(TMainForm& f, const std::string& file = {});
+void RunImportCommand(MainWindow& f, const std::string& file = {});
 
 // A documentation file relative to the current directory (or, failing that,
 // the program's and the installed data folders), opened by the program the
 // desktop associates with it.
-void OpenDocumentation(TMainForm& f, const QString& relativePath);
+void OpenDocumentation(MainWindow& f, const QString& relativePath);
 
 }  // namespace tramelo

@@ -12,14 +12,14 @@
 
 namespace tramelo {
 
-TPictureView::TPictureView(const RasterCanvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas)
+PictureView::PictureView(const RasterCanvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas)
 {
     setFixedSize(canvas.Width(), canvas.Height());
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TPictureView::CentreOn(QPoint pixel)
+void PictureView::CentreOn(QPoint pixel)
 {
     if (isVisible()) {
         ScrollTo(pixel);
@@ -28,7 +28,7 @@ void TPictureView::CentreOn(QPoint pixel)
     }
 }
 
-void TPictureView::showEvent(QShowEvent* event)
+void PictureView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!pendingCentre_) return;
@@ -40,7 +40,7 @@ void TPictureView::showEvent(QShowEvent* event)
     });
 }
 
-void TPictureView::ScrollTo(QPoint pixel)
+void PictureView::ScrollTo(QPoint pixel)
 {
     auto* area = qobject_cast<QScrollArea*>(parentWidget() ? parentWidget()->parentWidget() : nullptr);
     if (!area) return;
@@ -50,7 +50,7 @@ void TPictureView::ScrollTo(QPoint pixel)
     area->verticalScrollBar()->setValue(pixel.y() - view.height() / 2);
 }
 
-void TPictureView::paintEvent(QPaintEvent* event)
+void PictureView::paintEvent(QPaintEvent* event)
 {
     const QRect r = event->rect().intersected(rect());
     if (r.isEmpty()) return;
@@ -63,13 +63,13 @@ void TPictureView::paintEvent(QPaintEvent* event)
     painter.drawImage(r.topLeft(), part);
 }
 
-void TPictureView::mousePressEvent(QMouseEvent* event)
+void PictureView::mousePressEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
     emit MouseDown(event->button(), p.x(), p.y());
 }
 
-void TPictureView::mouseDoubleClickEvent(QMouseEvent* event)
+void PictureView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // the second press of a double click still counts as a click of its own
     mousePressEvent(event);
@@ -77,7 +77,7 @@ void TPictureView::mouseDoubleClickEvent(QMouseEvent* event)
     emit DoubleClicked(event->button(), p.x(), p.y());
 }
 
-void TPictureView::mouseMoveEvent(QMouseEvent* event)
+void PictureView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
     emit MouseMove(p.x(), p.y());

@@ -9,10 +9,10 @@ namespace tramelo {
 
 class RasterCanvas;
 
-class TPictureView : public QWidget {
+class PictureView : public QWidget {
     Q_OBJECT
 public:
-    TPictureView(const RasterCanvas& canvas, QWidget* parent);
+    PictureView(const RasterCanvas& canvas, QWidget* parent);
 
     // Scrolls the scroll area holding the picture so that `pixel` sits in the
     // middle of the view; a picture not yet shown does so when it first is.

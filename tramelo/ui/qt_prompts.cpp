@@ -39,7 +39,7 @@ QString QtFileFilter(const std::string& filter)
     return out.join(QStringLiteral(";;"));
 }
 
-bool TQtPrompts::Confirm(const std::string& text)
+bool QtPrompts::Confirm(const std::string& text)
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), Q(text), QMessageBox::NoButton, parent_);
     QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
@@ -49,7 +49,7 @@ bool TQtPrompts::Confirm(const std::string& text)
     return box.clickedButton() == yes;
 }
 
-TSaveAnswer TQtPrompts::AskSaveChanges(const std::string& text)
+TSaveAnswer QtPrompts::AskSaveChanges(const std::string& text)
 {
     // the framework's own texts, as in the other boxes; the close box or Escape means Cancel
     QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), Q(text), QMessageBox::NoButton, parent_);
@@ -65,31 +65,31 @@ TSaveAnswer TQtPrompts::AskSaveChanges(const std::string& text)
     return TSaveAnswer::Cancel;
 }
 
-void TQtPrompts::Error(const std::string& text) { ShowBox(parent_, QMessageBox::Critical, QStringLiteral("Error"), text); }
-void TQtPrompts::Information(const std::string& text)
+void QtPrompts::Error(const std::string& text) { ShowBox(parent_, QMessageBox::Critical, QStringLiteral("Error"), text); }
+void QtPrompts::Information(const std::string& text)
 {
     ShowBox(parent_, QMessageBox::Information, QStringLiteral("Information"), text);
 }
-void TQtPrompts::Warning(const std::string& text) { ShowBox(parent_, QMessageBox::Warning, QStringLiteral("Warning"), text); }
-void TQtPrompts::Message(const std::string& text) { ShowBox(parent_, QMessageBox::NoIcon, QStringLiteral("Tramelo"), text); }
+void QtPrompts::Warning(const std::string& text) { ShowBox(parent_, QMessageBox::Warning, QStringLiteral("Warning"), text); }
+void QtPrompts::Message(const std::string& text) { ShowBox(parent_, QMessageBox::NoIcon, QStringLiteral("Tramelo"), text); }
 
-void TQtPrompts::DefaultError(const std::string& text) { ShowDefaultError(parent_, Q(text)); }
+void QtPrompts::DefaultError(const std::string& text) { ShowDefaultError(parent_, Q(text)); }
 
-std::optional<std::uint32_t> TQtPrompts::ChooseColour(std::uint32_t initial)
+std::optional<std::uint32_t> QtPrompts::ChooseColour(std::uint32_t initial)
 {
     const QColor chosen = QColorDialog::getColor(QColorFromBgr(initial), parent_);
     if (!chosen.isValid()) return std::nullopt;
     return BgrFromQColor(chosen);
 }
 
-std::optional<std::string> TQtPrompts::ChooseOpenFile(const TFileChoice& choice)
+std::optional<std::string> QtPrompts::ChooseOpenFile(const TFileChoice& choice)
 {
     const QString name = QFileDialog::getOpenFileName(parent_, Q(choice.Title), QDir::currentPath(), QtFileFilter(choice.Filter));
     if (name.isEmpty()) return std::nullopt;
     return FromQ(name);
 }
 
-std::optional<std::string> TQtPrompts::ChooseSaveFile(const TFileChoice& choice)
+std::optional<std::string> QtPrompts::ChooseSaveFile(const TFileChoice& choice)
 {
     QFileDialog dialog(parent_, Q(choice.Title), QDir::currentPath(), QtFileFilter(choice.Filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -9,9 +9,9 @@ class QWidget;
 
 namespace tramelo {
 
-class TQtPrompts : public TPrompts {
+class QtPrompts : public TPrompts {
 public:
-    explicit TQtPrompts(QWidget* parent = nullptr) : parent_(parent) {}
+    explicit QtPrompts(QWidget* parent = nullptr) : parent_(parent) {}
     void SetParent(QWidget* parent) { parent_ = parent; }
 
     bool Confirm(const std::string& text) override;

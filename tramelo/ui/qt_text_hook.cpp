@@ -6,7 +6,7 @@
 
 namespace tramelo {
 
-TQtTextHook::TQtTextHook()
+QtTextHook::QtTextHook()
 {
     font_.setPixelSize(12);
     // Text must be set as whole pixels of the font colour: a picture that is
@@ -14,7 +14,7 @@ TQtTextHook::TQtTextHook()
     font_.setStyleStrategy(QFont::NoAntialias);
 }
 
-void TQtTextHook::DrawText(RasterCanvas& canvas, int x, int y, std::string_view text)
+void QtTextHook::DrawText(RasterCanvas& canvas, int x, int y, std::string_view text)
 {
     const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     const QFontMetrics metrics(font_);

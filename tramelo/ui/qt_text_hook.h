@@ -6,9 +6,9 @@
 
 namespace tramelo {
 
-class TQtTextHook : public TextHook {
+class QtTextHook : public TextHook {
 public:
-    TQtTextHook();
+    QtTextHook();
     void DrawText(RasterCanvas& canvas, int x, int y, std::string_view text) override;
 
 private:

@@ -6,7 +6,7 @@
 
 namespace tramelo {
 
-TRadioGroup::TRadioGroup(const QString& name, const QString& caption, const QStringList& items, int columns, int start,
+RadioGroup::RadioGroup(const QString& name, const QString& caption, const QStringList& items, int columns, int start,
                          QWidget* parent)
     : QGroupBox(caption, parent), group_(new QButtonGroup(this))
 {
@@ -26,15 +26,15 @@ TRadioGroup::TRadioGroup(const QString& name, const QString& caption, const QStr
     });
 }
 
-int TRadioGroup::ItemIndex() const { return group_->checkedId(); }
+int RadioGroup::ItemIndex() const { return group_->checkedId(); }
 
-void TRadioGroup::SetItemIndex(int index)
+void RadioGroup::SetItemIndex(int index)
 {
     if (QAbstractButton* b = group_->button(index)) b->setChecked(true);
 }
 
-QRadioButton* TRadioGroup::Item(int index) const { return static_cast<QRadioButton*>(group_->button(index)); }
+QRadioButton* RadioGroup::Item(int index) const { return static_cast<QRadioButton*>(group_->button(index)); }
 
-int TRadioGroup::Count() const { return static_cast<int>(group_->buttons().size()); }
+int RadioGroup::Count() const { return static_cast<int>(group_->buttons().size()); }
 
 }  // namespace tramelo

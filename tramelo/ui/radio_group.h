@@ -8,10 +8,10 @@ class QRadioButton;
 
 namespace tramelo {
 
-class TRadioGroup : public QGroupBox {
+class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
-    TRadioGroup(const QString& name, const QString& caption, const QStringList& items, int columns, int start,
+    RadioGroup(const QString& name, const QString& caption, const QStringList& items, int columns, int start,
                 QWidget* parent);
 
     int ItemIndex() const;  // -1 when nothing is selected

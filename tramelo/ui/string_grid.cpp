@@ -15,7 +15,7 @@ constexpr int kRowHeight = 20;
 constexpr int kCellMargin = 10;
 }  // namespace
 
-TStringGrid::TStringGrid(const QString& name, int rows, int columns, int fixedRows, int fixedColumns,
+StringGrid::StringGrid(const QString& name, int rows, int columns, int fixedRows, int fixedColumns,
                          QWidget* parent)
     : QTableWidget(rows, columns, parent), fixedRows_(fixedRows), fixedColumns_(fixedColumns)
 {
@@ -29,10 +29,10 @@ TStringGrid::TStringGrid(const QString& name, int rows, int columns, int fixedRo
     horizontalHeader()->setDefaultSectionSize(kMinimumColumnWidth);
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setWordWrap(false);
-    if (fixedRows > 0 || fixedColumns > 0) new TFixedCells(this, fixedRows, fixedColumns);
+    if (fixedRows > 0 || fixedColumns > 0) new FixedCells(this, fixedRows, fixedColumns);
 }
 
-void TStringGrid::SetCells(const std::vector<std::vector<std::string>>& cells)
+void StringGrid::SetCells(const std::vector<std::vector<std::string>>& cells)
 {
     const QFontMetrics metrics(font());
     std::vector<int> widths(static_cast<std::size_t>(columnCount()), kMinimumColumnWidth);
@@ -60,19 +60,19 @@ void TStringGrid::SetCells(const std::vector<std::vector<std::string>>& cells)
     updateGeometry();
 }
 
-QString TStringGrid::Cell(int row, int column) const
+QString StringGrid::Cell(int row, int column) const
 {
     const QTableWidgetItem* cell = item(row, column);
     return cell ? cell->text() : QString();
 }
 
-void TStringGrid::SetVisibleRows(int rows)
+void StringGrid::SetVisibleRows(int rows)
 {
     visibleRows_ = rows;
     updateGeometry();
 }
 
-QSize TStringGrid::sizeHint() const
+QSize StringGrid::sizeHint() const
 {
     int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
     for (int c = 0; c < columnCount(); ++c) width += columnWidth(c);

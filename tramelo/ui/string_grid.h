@@ -1,7 +1,7 @@
 #pragma once
 // A grid of text cells in the manner of a classic string grid: the header
 // rows and the first column are shaded and stay in place while the rest
-// scrolls (TFixedCells); the texts
+// scrolls (FixedCells); the texts
 // come padded from the plain code, so a fixed-pitch font lines them up.
 #include <QTableWidget>
 #include <string>
@@ -9,10 +9,10 @@
 
 namespace tramelo {
 
-class TStringGrid : public QTableWidget {
+class StringGrid : public QTableWidget {
     Q_OBJECT
 public:
-    TStringGrid(const QString& name, int rows, int columns, int fixedRows, int fixedColumns, QWidget* parent);
+    StringGrid(const QString& name, int rows, int columns, int fixedRows, int fixedColumns, QWidget* parent);
 
     // Every cell from `cells` (rows x columns); columns widen to their widest text.
     void SetCells(const std::vector<std::vector<std::string>>& cells);

@@ -13,7 +13,7 @@ namespace {
 constexpr int kButtonArea = 84;  // three rows of buttons from the top
 }
 
-TToolPalette::TToolPalette(QWidget* parent, const QString& className, const QString& caption, const QString& hint,
+ToolPalette::ToolPalette(QWidget* parent, const QString& className, const QString& caption, const QString& hint,
                            const QString& backgroundStatus)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), backgroundStatus_(backgroundStatus)
 {
@@ -21,15 +21,15 @@ TToolPalette::TToolPalette(QWidget* parent, const QString& className, const QStr
     setWindowTitle(caption);
     setToolTip(hint);
     setMouseTracking(true);
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(false);
-    const int barHeight = StatusBar1->sizeHint().height();
+    statusPanel = new QStatusBar(this);
+    statusPanel->setObjectName(QStringLiteral("statusPanel"));
+    statusPanel->setSizeGripEnabled(false);
+    const int barHeight = statusPanel->sizeHint().height();
     setFixedSize(144, kButtonArea + barHeight);
-    StatusBar1->setGeometry(0, kButtonArea, 144, barHeight);
+    statusPanel->setGeometry(0, kButtonArea, 144, barHeight);
 }
 
-QToolButton* TToolPalette::AddButton(const QString& name, int left, int top, const QString& glyph,
+QToolButton* ToolPalette::AddButton(const QString& name, int left, int top, const QString& glyph,
                                      const QString& hint, const QString& status, std::function<void()> click,
                                      Qt::CursorShape cursor)
 {
@@ -46,15 +46,15 @@ QToolButton* TToolPalette::AddButton(const QString& name, int left, int top, con
     return button;
 }
 
-bool TToolPalette::event(QEvent* e)
+bool ToolPalette::event(QEvent* e)
 {
     // The palette's own status bar shows the key; the tip stops here.
     if (e->type() == QEvent::StatusTip) {
         const QString tip = static_cast<QStatusTipEvent*>(e)->tip();
-        StatusBar1->showMessage(tip.isEmpty() ? backgroundStatus_ : tip);
+        statusPanel->showMessage(tip.isEmpty() ? backgroundStatus_ : tip);
         return true;
     }
-    if (e->type() == QEvent::Enter || e->type() == QEvent::MouseMove) StatusBar1->showMessage(backgroundStatus_);
+    if (e->type() == QEvent::Enter || e->type() == QEvent::MouseMove) statusPanel->showMessage(backgroundStatus_);
     return QWidget::event(e);
 }
 

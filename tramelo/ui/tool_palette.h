@@ -10,16 +10,16 @@ class QToolButton;
 
 namespace tramelo {
 
-class TToolPalette : public QWidget {
+class ToolPalette : public QWidget {
     Q_OBJECT
 public:
-    TToolPalette(QWidget* parent, const QString& className, const QString& caption, const QString& hint,
+    ToolPalette(QWidget* parent, const QString& className, const QString& caption, const QString& hint,
                  const QString& backgroundStatus);
 
     QToolButton* AddButton(const QString& name, int left, int top, const QString& glyph, const QString& hint,
                            const QString& status, std::function<void()> click,
                            Qt::CursorShape cursor = Qt::ArrowCursor);
-    QStatusBar* StatusBar1;
+    QStatusBar* statusPanel;
 
 protected:
     bool event(QEvent* e) override;

@@ -2,38 +2,38 @@
 
 #include <QStatusBar>
 
-#include "ui/main_form.h"
+#include "ui/main_window.h"
 
 namespace tramelo {
 
 namespace {
 
-struct TViewButton {
+struct ViewButton {
     const char* Name;
     int Row, Column;  // 1-based
     Qt::CursorShape Cursor;
     const char* Glyph;
     const char* Hint;
     const char* Status;
-    TViewCommand Command;
+    ViewCommand Command;
 };
 
 // The nine shift buttons sit like the keys of a numeric keypad.
-const TViewButton kButtons[] = {
-    {"ButtonVlevoNahoru", 1, 1, Qt::SizeFDiagCursor, "pan-up-left", "Posun fraktálu doleva nahoru", "Klávesa <7>", TViewCommand::PanUpLeft},
-    {"ButtonNahoru", 1, 2, Qt::SizeVerCursor, "pan-up", "Posun fraktálu nahoru", "Klávesa <8>", TViewCommand::PanUp},
-    {"ButtonVpravoNahoru", 1, 3, Qt::SizeBDiagCursor, "pan-up-right", "Posun fraktálu doprava nahoru", "Klávesa <9>", TViewCommand::PanUpRight},
-    {"ButtonZoomIn", 1, 4, Qt::ArrowCursor, "zoom-in", "Zvětšení fraktálu", "Klávesa <,>", TViewCommand::ZoomIn},
-    {"ButtonRedraw", 1, 5, Qt::ArrowCursor, "redraw", "Překreslení fraktálu", "Klávesa <SPACE>", TViewCommand::Redraw},
-    {"ButtonVlevo", 2, 1, Qt::SizeHorCursor, "pan-left", "Posun fraktálu doleva", "Klávesa <4>", TViewCommand::PanLeft},
-    {"ButtonCenter", 2, 2, Qt::CrossCursor, "centre", "Vycentrování fraktálu", "Klávesa <5>", TViewCommand::Centre},
-    {"ButtonVpravo", 2, 3, Qt::SizeHorCursor, "pan-right", "Posun fraktálu doprava", "Klávesa <6>", TViewCommand::PanRight},
-    {"ButtonZoomOut", 2, 4, Qt::ArrowCursor, "zoom-out", "Zmenšení fraktálu", "Klávesa <.>", TViewCommand::ZoomOut},
-    {"ButtonPan", 2, 5, Qt::ArrowCursor, "pan-step", "Velikost kroku", "Posun fraktálu", TViewCommand::Options},
-    {"ButtonVlevoDolu", 3, 1, Qt::SizeBDiagCursor, "pan-down-left", "Posun fraktálu doleva dolů", "Klávesa <1>", TViewCommand::PanDownLeft},
-    {"ButtonDolu", 3, 2, Qt::SizeVerCursor, "pan-down", "Posun fraktálu dolů", "Klávesa <2>", TViewCommand::PanDown},
-    {"ButtonVpravoDolu", 3, 3, Qt::SizeFDiagCursor, "pan-down-right", "Posun fraktálu doprava dolů", "Klávesa <3>", TViewCommand::PanDownRight},
-    {"ButtonZoomAll", 3, 4, Qt::ArrowCursor, "zoom-reset", "Vynulování měřítka", "Klávesa </>", TViewCommand::ZoomReset},
+const ViewButton kButtons[] = {
+    {"ButtonVlevoNahoru", 1, 1, Qt::SizeFDiagCursor, "pan-up-left", "Posun fraktálu doleva nahoru", "Klávesa <7>", ViewCommand::PanUpLeft},
+    {"ButtonNahoru", 1, 2, Qt::SizeVerCursor, "pan-up", "Posun fraktálu nahoru", "Klávesa <8>", ViewCommand::PanUp},
+    {"ButtonVpravoNahoru", 1, 3, Qt::SizeBDiagCursor, "pan-up-right", "Posun fraktálu doprava nahoru", "Klávesa <9>", ViewCommand::PanUpRight},
+    {"ButtonZoomIn", 1, 4, Qt::ArrowCursor, "zoom-in", "Zvětšení fraktálu", "Klávesa <,>", ViewCommand::ZoomIn},
+    {"ButtonRedraw", 1, 5, Qt::ArrowCursor, "redraw", "Překreslení fraktálu", "Klávesa <SPACE>", ViewCommand::Redraw},
+    {"ButtonVlevo", 2, 1, Qt::SizeHorCursor, "pan-left", "Posun fraktálu doleva", "Klávesa <4>", ViewCommand::PanLeft},
+    {"ButtonCenter", 2, 2, Qt::CrossCursor, "centre", "Vycentrování fraktálu", "Klávesa <5>", ViewCommand::Centre},
+    {"ButtonVpravo", 2, 3, Qt::SizeHorCursor, "pan-right", "Posun fraktálu doprava", "Klávesa <6>", ViewCommand::PanRight},
+    {"ButtonZoomOut", 2, 4, Qt::ArrowCursor, "zoom-out", "Zmenšení fraktálu", "Klávesa <.>", ViewCommand::ZoomOut},
+    {"ButtonPan", 2, 5, Qt::ArrowCursor, "pan-step", "Velikost kroku", "Posun fraktálu", ViewCommand::Options},
+    {"ButtonVlevoDolu", 3, 1, Qt::SizeBDiagCursor, "pan-down-left", "Posun fraktálu doleva dolů", "Klávesa <1>", ViewCommand::PanDownLeft},
+    {"ButtonDolu", 3, 2, Qt::SizeVerCursor, "pan-down", "Posun fraktálu dolů", "Klávesa <2>", ViewCommand::PanDown},
+    {"ButtonVpravoDolu", 3, 3, Qt::SizeFDiagCursor, "pan-down-right", "Posun fraktálu doprava dolů", "Klávesa <3>", ViewCommand::PanDownRight},
+    {"ButtonZoomAll", 3, 4, Qt::ArrowCursor, "zoom-reset", "Vynulování měřítka", "Klávesa </>", ViewCommand::ZoomReset},
 };
 
 constexpr int kLefts[] = {8, 32, 56, 88, 112};
@@ -41,12 +41,12 @@ constexpr int kTops[] = {8, 32, 56};
 
 }  // namespace
 
-TZmenaPohleduForm::TZmenaPohleduForm(TMainForm& main)
-    : TToolPalette(&main, QStringLiteral("TZmenaPohleduForm"), QStringLiteral("Pohled"),
+ViewPalette::ViewPalette(MainWindow& main)
+    : ToolPalette(&main, QStringLiteral("ViewPalette"), QStringLiteral("Pohled"),
                    QStringLiteral("Toto okno slouží ke změně pohledu na fraktál"), QStringLiteral("Změna pohledu"))
 {
-    for (const TViewButton& b : kButtons) {
-        const TViewCommand command = b.Command;
+    for (const ViewButton& b : kButtons) {
+        const ViewCommand command = b.Command;
         AddButton(QString::fromLatin1(b.Name), kLefts[b.Column - 1], kTops[b.Row - 1], QString::fromLatin1(b.Glyph),
                   QString::fromUtf8(b.Hint), QString::fromUtf8(b.Status),
                   [&main, command] { main.Guarded([&] { main.RunViewCommand(command); }); }, b.Cursor);
@@ -62,7 +62,7 @@ TZmenaPohleduForm::TZmenaPohleduForm(TMainForm& main)
                   main.Guarded([&] { main.FitOutput(); });
               });
     setFixedWidth(168);
-    StatusBar1->setFixedWidth(168);
+    statusPanel->setFixedWidth(168);
     move(5, 85);
 }
 

@@ -4,12 +4,12 @@
 
 namespace tramelo {
 
-class TMainForm;
+class MainWindow;
 
-class TZmenaPohleduForm : public TToolPalette {
+class ViewPalette : public ToolPalette {
     Q_OBJECT
 public:
-    explicit TZmenaPohleduForm(TMainForm& main);
+    explicit ViewPalette(MainWindow& main);
 };
 
 }  // namespace tramelo

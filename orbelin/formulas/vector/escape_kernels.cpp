@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "formulas/fractal.h"
@@ -29,6 +30,15 @@ namespace orbelin::vector {
 namespace {
 
 EscapeLimits UnityLimits() { return unity::IterationLimits(); }
+
+// Where a kernel puts the finished points: their escape values, or the map
+// bytes judged against a bailout, both indexed by the point's place in the
+// run.  A byte takes 32 bits here so the widest processors can scatter them.
+struct Output {
+    double* values = nullptr;
+    std::uint32_t* bytes = nullptr;
+    double judgingBailout = 0.0;
+};
 
 }  // namespace
 
@@ -48,6 +58,25 @@ constexpr auto kBitCounts = [] {
     return counts;
 }();
 [[gnu::always_inline]] inline int CountBits(std::uint32_t bits) { return kBitCounts[bits & 0xFF]; }
+constexpr bool kExpands = false;
+template <class I>
+[[gnu::always_inline]] inline I ExpandLanes(I values, std::uint32_t) { return values; }
+template <class I>
+[[gnu::always_inline]] inline __m128d LoadFresh(const double* base, std::int64_t, std::uint32_t, I index)
+{
+    return _mm_set_pd(base[index[1]], base[index[0]]);
+}
+template <class I>
+[[gnu::always_inline]] inline void StoreLanes(std::uint32_t* base, I index, I values, std::uint32_t lanes)
+{
+    for (int l = 0; l < kLanes; ++l)
+        if ((lanes >> l & 1) != 0) base[index[l]] = static_cast<std::uint32_t>(values[l]);
+}
+template <class T>
+[[gnu::always_inline]] inline T Sqrt(T v)
+{
+    return reinterpret_cast<T>(_mm_sqrt_pd(reinterpret_cast<__m128d>(v)));
+}
 #include "formulas/vector/escape_kernel_body.inc"
 }  // namespace
 }  // namespace sse2
@@ -64,6 +93,26 @@ template <class T>
     return static_cast<std::uint32_t>(_mm256_movemask_pd(reinterpret_cast<__m256d>(mask)));
 }
 [[gnu::always_inline]] inline int CountBits(std::uint32_t bits) { return __builtin_popcount(bits); }
+constexpr bool kExpands = false;
+template <class I>
+[[gnu::always_inline]] inline I ExpandLanes(I values, std::uint32_t) { return values; }
+template <class I>
+[[gnu::always_inline]] inline __m256d LoadFresh(const double* base, std::int64_t, std::uint32_t, I index)
+{
+    return _mm256_i64gather_pd(base, reinterpret_cast<__m256i>(index), 8);
+}
+template <class I>
+[[gnu::always_inline]] inline void StoreLanes(std::uint32_t* base, I index, I values, std::uint32_t lanes)
+{
+#pragma GCC unroll 4
+    for (int l = 0; l < kLanes; ++l)
+        if ((lanes >> l & 1) != 0) base[index[l]] = static_cast<std::uint32_t>(values[l]);
+}
+template <class T>
+[[gnu::always_inline]] inline T Sqrt(T v)
+{
+    return reinterpret_cast<T>(_mm256_sqrt_pd(reinterpret_cast<__m256d>(v)));
+}
 #include "formulas/vector/escape_kernel_body.inc"
 }  // namespace
 }  // namespace avx2
@@ -82,6 +131,29 @@ template <class T>
     return _mm512_test_epi64_mask(bits, bits);
 }
 [[gnu::always_inline]] inline int CountBits(std::uint32_t bits) { return __builtin_popcount(bits); }
+constexpr bool kExpands = true;
+template <class I>
+[[gnu::always_inline]] inline I ExpandLanes(I values, std::uint32_t lanes)
+{
+    return reinterpret_cast<I>(_mm512_maskz_expand_epi64(static_cast<__mmask8>(lanes), reinterpret_cast<__m512i>(values)));
+}
+// The free lanes take base[next], base[next + 1], ... in lane order: one expanding load.
+template <class I>
+[[gnu::always_inline]] inline __m512d LoadFresh(const double* base, std::int64_t next, std::uint32_t free, I)
+{
+    return _mm512_maskz_expandloadu_pd(static_cast<__mmask8>(free), base + next);
+}
+template <class I>
+[[gnu::always_inline]] inline void StoreLanes(std::uint32_t* base, I index, I values, std::uint32_t lanes)
+{
+    _mm512_mask_i64scatter_epi32(base, static_cast<__mmask8>(lanes), reinterpret_cast<__m512i>(index),
+                                 _mm512_maskz_cvtepi64_epi32(0xFF, reinterpret_cast<__m512i>(values)), 4);
+}
+template <class T>
+[[gnu::always_inline]] inline T Sqrt(T v)
+{
+    return reinterpret_cast<T>(_mm512_maskz_sqrt_pd(0xFF, reinterpret_cast<__m512d>(v)));
+}
 #include "formulas/vector/escape_kernel_body.inc"
 }  // namespace
 }  // namespace avx512
@@ -143,16 +215,25 @@ Level ActiveLevel() { return ActiveLevelSlot().load(std::memory_order_relaxed); 
 
 void SetActiveLevel(Level level) { ActiveLevelSlot().store(std::min(level, MachineLevel())); }
 
+namespace {
+
+std::int64_t RunKernel(const FormulaSetup& setup, const PointRun& run, const Output& out, const std::atomic<bool>* stop)
+{
+    switch (ActiveLevel()) {
+    case Level::kAvx512: return avx512::Run(setup, run, out, stop);
+    case Level::kAvx2: return avx2::Run(setup, run, out, stop);
+    case Level::kSse2: break;
+    }
+    return sse2::Run(setup, run, out, stop);
+}
+
+}  // namespace
+
 std::int64_t EscapeValues(const FormulaSetup& setup, const PointRun& run, double* values,
                           const std::atomic<bool>* stop)
 {
     if (run.count <= 0) return 0;
-    switch (ActiveLevel()) {
-    case Level::kAvx512: return avx512::Run(setup, run, values, stop);
-    case Level::kAvx2: return avx2::Run(setup, run, values, stop);
-    case Level::kSse2: break;
-    }
-    return sse2::Run(setup, run, values, stop);
+    return RunKernel(setup, run, Output{values, nullptr, 0.0}, stop);
 }
 
 std::int64_t EscapeBytes(const FormulaSetup& setup, const PointRun& run, double judgingBailout,
@@ -161,12 +242,33 @@ std::int64_t EscapeBytes(const FormulaSetup& setup, const PointRun& run, double 
 {
     if (run.count <= 0) return 0;
     const std::int64_t lineLength = run.lineLength > 0 ? run.lineLength : run.count;
-    std::vector<double> values(static_cast<std::size_t>(run.count));
-    const std::int64_t done = EscapeValues(setup, run, values.data(), stop);
-    std::int64_t k = 0;
-    for (std::uint8_t* line = bytes; k < run.count; line += lineStride)
-        for (std::int64_t position = 0; position < lineLength && k < run.count; ++position, ++k)
-            line[position * stride] = k < done ? StoredByteOf(values[k], judgingBailout) : 0;
+    // The kernel stores in run order; the bytes then go to their places a line at a time.
+    thread_local std::vector<std::uint32_t> inOrder;
+    inOrder.resize(static_cast<std::size_t>(run.count));
+    const std::int64_t done = RunKernel(setup, run, Output{nullptr, inOrder.data(), judgingBailout}, stop);
+    if (done < run.count) std::fill(inOrder.begin() + done, inOrder.end(), 0u);
+    const std::uint32_t* from = inOrder.data();
+    std::uint8_t* line = bytes;
+    for (std::int64_t k = 0; k < run.count; k += lineLength, line += lineStride) {
+        const std::int64_t n = std::min(lineLength, run.count - k);
+        if (stride == 1) {
+            std::int64_t position = 0;
+            // Sixteen at a time: every entry is a byte already, so saturating packs keep it.
+            for (; position + 16 <= n; position += 16) {
+                const std::uint32_t* at = from + k + position;
+                const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+                const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 4));
+                const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 8));
+                const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 12));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(line + position),
+                                 _mm_packus_epi16(_mm_packs_epi32(a, b), _mm_packs_epi32(c, d)));
+            }
+            for (; position < n; ++position) line[position] = static_cast<std::uint8_t>(from[k + position]);
+        } else {
+            for (std::int64_t position = 0; position < n; ++position)
+                line[position * stride] = static_cast<std::uint8_t>(from[k + position]);
+        }
+    }
     return done;
 }
 

@@ -16,10 +16,10 @@
 #include <memory>
 
 #include "scripted_prompts.h"
-#include "ui/bar.h"
-#include "ui/controls_help.h"
-#include "ui/main_win.h"
+#include "ui/controls_help_dialog.h"
+#include "ui/main_window.h"
 #include "ui/map_picture.h"
+#include "ui/progress_window.h"
 #include "view/relief_solid.h"
 
 using namespace orbelin;
@@ -32,11 +32,11 @@ void StopWhenComputing()
     auto* poll = new QTimer;
     QObject::connect(poll, &QTimer::timeout, [poll] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* bar = qobject_cast<TBar*>(w);
+            auto* bar = qobject_cast<ProgressWindow*>(w);
             if (bar == nullptr || !bar->isVisible() || !bar->Computing()) continue;
             poll->stop();
             poll->deleteLater();
-            bar->OK->click();
+            bar->stopButton->click();
             return;
         }
     });
@@ -77,9 +77,9 @@ class ExploreTest : public QObject {
 
     std::string Path(const char* name) const { return QDir(dir_->path()).filePath(name).toStdString(); }
 
-    std::unique_ptr<TmainWin> Start()
+    std::unique_ptr<MainWindow> Start()
     {
-        auto win = std::make_unique<TmainWin>(TmainWin::Setup{&prompts_, Path("orbelin1.cfg"), false});
+        auto win = std::make_unique<MainWindow>(MainWindow::Setup{&prompts_, Path("orbelin1.cfg"), false});
         win->show();
         win->StartUp();
         prompts_.messages.clear();  // the missing palette
@@ -108,7 +108,7 @@ private slots:
         win->RunCommand(Command::ExportRelief);
         QVERIFY(prompts_.messages.empty());
         QVERIFY(prompts_.questions.empty());
-        const QString help = TControls::Text();
+        const QString help = ControlsHelpDialog::Text();
         for (const char* topic : {"Uložit 2D obrázek…", "16384", "PNG", "Exportovat reliéf…", "STL", "PLY",
                                   "Zpět (Backspace)", "Vpřed (Shift+Backspace)", "kolečka myši",
                                   "prostředním tlačítkem"})
@@ -134,7 +134,7 @@ private slots:
                 if (picture.pixel(a, b) != qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF)) ++differing;
             }
         QCOMPARE(differing, 0);
-        QCOMPARE(win->StatusPanel0->text().trimmed(), QStringLiteral("Hotovo"));
+        QCOMPARE(win->statePanel->text().trimmed(), QStringLiteral("Hotovo"));
 
         // Any aspect: 900 x 300.
         prompts_.sizes = {PictureSize{900, 300}};
@@ -198,7 +198,7 @@ private slots:
 
         // Julia form and another kind are views too.
         win->ClickPicture(120, 80);
-        win->JuliaBut->click();
+        win->juliaButton->click();
         QCOMPARE(v.current->mode, 1);
         win->RunCommand(Command::NewFractal, 2);
         win->RunCommand(Command::Back);
@@ -221,7 +221,7 @@ private slots:
         const MapView& v = win->View();
         StopWhenComputing();
         win->WheelZoomAt(100, 100, false);
-        ShowCounter progress(win->Bar);
+        ShowCounter progress(win->progressWindow);
         win->RunCommand(Command::Back);  // the whole map kept: shown at once
         QCOMPARE(progress.shown, 0);
         win->RunCommand(Command::Forward);  // the stopped one: computed again
@@ -262,21 +262,21 @@ private slots:
         const double x = v.current->xMin + 2 * 30 * v.current->dx;
         const double y = v.current->yMin + 2 * 170 * v.current->dy;
         const double dx = v.current->dx;
-        SendWheel(win->Image1, {30, 170}, 120);  // one notch away from the user
+        SendWheel(win->mapPicture, {30, 170}, 120);  // one notch away from the user
         QCOMPARE(v.current->dx, dx / 2);
         QVERIFY(std::fabs(v.current->xMin + 2 * 30 * v.current->dx - x) < 1e-12);
         QVERIFY(std::fabs(v.current->yMin + 2 * 170 * v.current->dy - y) < 1e-12);
-        SendWheel(win->Image1, {30, 170}, -60);  // half a notch does nothing yet
+        SendWheel(win->mapPicture, {30, 170}, -60);  // half a notch does nothing yet
         QCOMPARE(v.current->dx, dx / 2);
-        SendWheel(win->Image1, {30, 170}, -60);
+        SendWheel(win->mapPicture, {30, 170}, -60);
         QCOMPARE(v.current->dx, dx);
 
         // Dragged 10 pixels right and 4 up: the plane follows the pointer.
         const double xMin = v.current->xMin, yMin = v.current->yMin;
-        SendMouse(win->Image1, QEvent::MouseButtonPress, {100, 100}, Qt::MiddleButton, Qt::MiddleButton);
-        SendMouse(win->Image1, QEvent::MouseMove, {105, 98}, Qt::NoButton, Qt::MiddleButton);
-        SendMouse(win->Image1, QEvent::MouseMove, {110, 96}, Qt::NoButton, Qt::MiddleButton);
-        SendMouse(win->Image1, QEvent::MouseButtonRelease, {110, 96}, Qt::MiddleButton, Qt::NoButton);
+        SendMouse(win->mapPicture, QEvent::MouseButtonPress, {100, 100}, Qt::MiddleButton, Qt::MiddleButton);
+        SendMouse(win->mapPicture, QEvent::MouseMove, {105, 98}, Qt::NoButton, Qt::MiddleButton);
+        SendMouse(win->mapPicture, QEvent::MouseMove, {110, 96}, Qt::NoButton, Qt::MiddleButton);
+        SendMouse(win->mapPicture, QEvent::MouseButtonRelease, {110, 96}, Qt::MiddleButton, Qt::NoButton);
         QCOMPARE(v.current->xMin, xMin - 20 * v.current->dx);
         QCOMPARE(v.current->yMin, yMin + 8 * v.current->dy);
         // The map is the one of the new region.

@@ -15,7 +15,7 @@
 #include "scripted_prompts.h"
 #include "ui/czech_translation.h"
 #include "ui/data_locations.h"
-#include "ui/main_win.h"
+#include "ui/main_window.h"
 #include "ui/qt_viewer_prompts.h"
 #include "view/map_file.h"
 
@@ -100,7 +100,7 @@ private slots:
 
         test::ScriptedPrompts prompts;
         {
-            TmainWin win(TmainWin::Setup{&prompts, (dir.path() + "/o1.cfg").toStdString(), false});
+            MainWindow win(MainWindow::Setup{&prompts, (dir.path() + "/o1.cfg").toStdString(), false});
             win.OpenAtStart((dir.path() + "/dvojklik.grf").toStdString());
             win.StartUp();
             QCOMPARE(win.View().kind, 4);
@@ -108,7 +108,7 @@ private slots:
         }
         {
             prompts.messages.clear();
-            TmainWin win(TmainWin::Setup{&prompts, (dir.path() + "/o1.cfg").toStdString(), false});
+            MainWindow win(MainWindow::Setup{&prompts, (dir.path() + "/o1.cfg").toStdString(), false});
             win.OpenAtStart("chybi.grf");
             win.StartUp();
             QCOMPARE(QString::fromStdString(prompts.messages.back()),

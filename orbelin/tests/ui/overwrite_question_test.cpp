@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "scripted_prompts.h"
-#include "ui/main_win.h"
+#include "ui/main_window.h"
 
 using namespace orbelin;
 
@@ -32,7 +32,7 @@ private slots:
     {
         QFETCH(QString, typed);
         test::ScriptedPrompts prompts;
-        TmainWin win(TmainWin::Setup{&prompts, Path("orbelin1.cfg"), false});
+        MainWindow win(MainWindow::Setup{&prompts, Path("orbelin1.cfg"), false});
         win.StartUp();
         win.RunCommand(Command::NewFractal, 0);
         std::ofstream(Path("taken.grf")) << "keep";

@@ -9,8 +9,8 @@
 
 #include "formulas/fractal.h"
 #include "ui/background_job.h"
-#include "ui/bar.h"
 #include "ui/map_computation.h"
+#include "ui/progress_window.h"
 
 using namespace orbelin;
 
@@ -62,7 +62,7 @@ class ProgressTest : public QObject {
 private slots:
     void runsToTheEndAndClosesByItself()
     {
-        TBar bar;
+        ProgressWindow bar;
         QCOMPARE(bar.windowTitle(), QStringLiteral("Bar"));
         QCOMPARE(bar.size(), QSize(256, 98));
         ScriptedJob job;
@@ -70,28 +70,28 @@ private slots:
         QTimer work;
         QObject::connect(&work, &QTimer::timeout, [&] {
             if (!job.started || job.finished) return;
-            QCOMPARE(bar.OK->text(), QStringLiteral("Přerušit"));
-            QCOMPARE(bar.Label1->text(), QStringLiteral("  Počítám..."));
-            QCOMPARE(bar.ProgressBar1->maximum(), 400);
+            QCOMPARE(bar.stopButton->text(), QStringLiteral("Přerušit"));
+            QCOMPARE(bar.stateLabel->text(), QStringLiteral("  Počítám..."));
+            QCOMPARE(bar.progressBar->maximum(), 400);
             job.done = std::min(job.done + 100, 401);
             job.finished = job.done == 401;
         });
         work.start(15);
-        bar.Run(job, {[&] { steps << "started"; }, [&] { steps << "finished:" + bar.ProgressBar1->text(); }});
+        bar.Run(job, {[&] { steps << "started"; }, [&] { steps << "finished:" + bar.progressBar->text(); }});
         QVERIFY(!bar.isVisible());
         QVERIFY(!job.stopped);
         QCOMPARE(steps.size(), 2);
         QCOMPARE(steps[0], QStringLiteral("started"));
         // The 401st column fills the bar to its maximum of 400.
-        QCOMPARE(bar.ProgressBar1->value(), 400);
-        QCOMPARE(bar.OK->text(), QStringLiteral("OK"));
+        QCOMPARE(bar.progressBar->value(), 400);
+        QCOMPARE(bar.stopButton->text(), QStringLiteral("OK"));
     }
 
     // A fixed window without title-bar buttons; minimised once, it still opens
     // in its normal state the next time.
     void opensInItsNormalStateWithoutTitleBarButtons()
     {
-        TBar bar;
+        ProgressWindow bar;
         const Qt::WindowFlags flags = bar.windowFlags();
         QCOMPARE(bar.windowType(), Qt::Tool);
         QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
@@ -126,7 +126,7 @@ private slots:
     void stopButtonAndEscapeEndTheWork()
     {
         QFETCH(bool, escape);
-        TBar bar;
+        ProgressWindow bar;
         ScriptedJob job;
         int finishedHooks = 0;
         QTimer press;
@@ -137,7 +137,7 @@ private slots:
             if (escape)
                 QTest::keyClick(&bar, Qt::Key_Escape);
             else
-                bar.OK->click();
+                bar.stopButton->click();
         });
         press.start(5);
         bar.Run(job, {nullptr, [&] { ++finishedHooks; }});

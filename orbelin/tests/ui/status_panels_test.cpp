@@ -11,7 +11,7 @@
 
 #include "scripted_prompts.h"
 #include "ui/elided_label.h"
-#include "ui/main_win.h"
+#include "ui/main_window.h"
 #include "ui/map_picture.h"
 #include "view/view_texts.h"
 
@@ -23,20 +23,22 @@ class StatusPanelsTest : public QObject {
     QTemporaryDir dir_;
     test::ScriptedPrompts prompts_;
 
-    std::unique_ptr<TmainWin> Start()
+    std::unique_ptr<MainWindow> Start()
     {
-        auto win = std::make_unique<TmainWin>(
-            TmainWin::Setup{&prompts_, QDir(dir_.path()).filePath(QStringLiteral("orbelin1.cfg")).toStdString(), false});
+        auto win = std::make_unique<MainWindow>(
+            MainWindow::Setup{&prompts_, QDir(dir_.path()).filePath(QStringLiteral("orbelin1.cfg")).toStdString(), false});
         win->show();
         win->StartUp();
         return win;
     }
 
-    static QWidget* Hinted(TmainWin& win, const QString& name)
+    static QWidget* Hinted(MainWindow& win, const QString& name)
     {
         const std::pair<const char*, QWidget*> widgets[] = {
-            {"Image1", win.Image1}, {"Up1", win.Up1},         {"Down1", win.Down1},    {"Left1", win.Left1},
-            {"Right1", win.Right1}, {"ZoomIn", win.ZoomIn},   {"ZoomOut", win.ZoomOut}, {"Reset1", win.Reset1}};
+            {"mapPicture", win.mapPicture},         {"panUpButton", win.panUpButton},
+            {"panDownButton", win.panDownButton},   {"panLeftButton", win.panLeftButton},
+            {"panRightButton", win.panRightButton}, {"zoomInButton", win.zoomInButton},
+            {"zoomOutButton", win.zoomOutButton},   {"resetButton", win.resetButton}};
         for (const auto& [n, w] : widgets)
             if (name == QLatin1String(n)) return w;
         return nullptr;
@@ -51,16 +53,16 @@ private slots:
     {
         QTest::addColumn<QString>("widget");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("picture") << "Image1"
+        QTest::newRow("picture") << "mapPicture"
                                  << QStringLiteral("Kliknutim vyberete bod, který bude středem "
                                                    "přiblíženého/oddáleného fraktálu");
-        QTest::newRow("up") << "Up1" << QStringLiteral("Nahoru");
-        QTest::newRow("down") << "Down1" << QStringLiteral("Dolů");
-        QTest::newRow("left") << "Left1" << QStringLiteral("Vlevo");
-        QTest::newRow("right") << "Right1" << QStringLiteral("Vpravo");
-        QTest::newRow("zoom in") << "ZoomIn" << QStringLiteral("Přiblížení");
-        QTest::newRow("zoom out") << "ZoomOut" << QStringLiteral("Oddálení");
-        QTest::newRow("reset") << "Reset1" << QStringLiteral("Spočítat fraktálu ve výchozí pozici");
+        QTest::newRow("up") << "panUpButton" << QStringLiteral("Nahoru");
+        QTest::newRow("down") << "panDownButton" << QStringLiteral("Dolů");
+        QTest::newRow("left") << "panLeftButton" << QStringLiteral("Vlevo");
+        QTest::newRow("right") << "panRightButton" << QStringLiteral("Vpravo");
+        QTest::newRow("zoom in") << "zoomInButton" << QStringLiteral("Přiblížení");
+        QTest::newRow("zoom out") << "zoomOutButton" << QStringLiteral("Oddálení");
+        QTest::newRow("reset") << "resetButton" << QStringLiteral("Spočítat fraktálu ve výchozí pozici");
     }
 
     void hintsLeaveTheStatusPanelsShown()
@@ -69,8 +71,8 @@ private slots:
         QFETCH(QString, hint);
         auto win = Start();
         win->RunCommand(Command::NewFractal, 0);
-        QTest::mouseClick(win->Image1, Qt::LeftButton, {}, QPoint(100, 100));  // shows the zoom buttons
-        const QString region = win->StatusPanel1->text();
+        QTest::mouseClick(win->mapPicture, Qt::LeftButton, {}, QPoint(100, 100));  // shows the zoom buttons
+        const QString region = win->regionPanel->text();
 
         QWidget* target = Hinted(*win, widget);
         QVERIFY(target != nullptr && target->isVisible());
@@ -79,10 +81,10 @@ private slots:
         QApplication::sendEvent(target, &enter);
 
         QCOMPARE(win->statusBar()->currentMessage(), QString());
-        QVERIFY(win->StatusPanel0->isVisible());
-        QVERIFY(win->StatusPanel1->isVisible());
-        QCOMPARE(win->StatusPanel0->text(), QString::fromUtf8(kStatusDone));
-        QCOMPARE(win->StatusPanel1->text(), region);
+        QVERIFY(win->statePanel->isVisible());
+        QVERIFY(win->regionPanel->isVisible());
+        QCOMPARE(win->statePanel->text(), QString::fromUtf8(kStatusDone));
+        QCOMPARE(win->regionPanel->text(), region);
     }
 
     // Far out the region text is wider than its panel: the middle gives way,
@@ -91,7 +93,7 @@ private slots:
     {
         auto win = Start();
         win->RunCommand(Command::NewFractal, 0);
-        auto* panel = qobject_cast<TElidedLabel*>(win->StatusPanel1);
+        auto* panel = qobject_cast<ElidedLabel*>(win->regionPanel);
         QVERIFY(panel);
         const QString full = QStringLiteral("x = <-123456789.123456789 .. 123456789.123456789>, "
                                             "y = <-987654321.987654321 .. 987654321.987654321>");

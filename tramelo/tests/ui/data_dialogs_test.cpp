@@ -12,10 +12,10 @@
 
 #include "model/scene.h"
 #include "modal_answer.h"
-#include "ui/frm_exportt.h"
-#include "ui/frm_fractint.h"
-#include "ui/frm_importt.h"
-#include "ui/frm_trans.h"
+#include "ui/export_dialog.h"
+#include "ui/fractint_name_dialog.h"
+#include "ui/import_dialog.h"
+#include "ui/transformation_listing_window.h"
 #include "ui/radio_group.h"
 #include "ui/string_grid.h"
 
@@ -53,7 +53,7 @@ private slots:
         scene.Entities[2].TX = -12.5f;
         scene.Entities[2].Color = 255;
         scene.Entities[3].A11 = -1.0f;  // a mirror image: a second identity
-        TFrmTrans dialog(scene, nullptr);
+        TransformationListingWindow dialog(scene, nullptr);
         dialog.Fill();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Seznam transformací"));
         QVERIFY(dialog.windowFlags().testFlag(Qt::Tool));
@@ -61,24 +61,24 @@ private slots:
                                 "Počet symetrií (identit):", "Stav:"};
         const char* texts[] = {"    3", "    1", "    0", "    2", "velký počet identit!"};
         for (int i = 0; i < 5; ++i) {
-            QCOMPARE(dialog.Label[i]->text(), QString::fromUtf8(labels[i]));
-            QCOMPARE(dialog.Edit[i]->text(), QString::fromUtf8(texts[i]));
-            QVERIFY(dialog.Edit[i]->isReadOnly());
+            QCOMPARE(dialog.valueLabels[i]->text(), QString::fromUtf8(labels[i]));
+            QCOMPARE(dialog.valueEdits[i]->text(), QString::fromUtf8(texts[i]));
+            QVERIFY(dialog.valueEdits[i]->isReadOnly());
         }
         const QStringList header = {"Pořadí", "A11", "A12", "A21", "A22", "TX", "TY", "PRAVD", "BARVA"};
         const QStringList slot2 = {"2", "  0.5000", "  0.0000", "  0.0000", "  0.5000", "-12.5000", "  0.0000",
                                    "  1.0000", "255"};
-        QCOMPARE(dialog.StringGrid1->rowCount(), 100);
+        QCOMPARE(dialog.listingGrid->rowCount(), 100);
         for (int c = 0; c < 9; ++c) {
-            QCOMPARE(dialog.StringGrid1->Cell(0, c), header[c]);
-            QCOMPARE(dialog.StringGrid1->Cell(2, c), slot2[c]);
-            QCOMPARE(dialog.StringGrid1->Cell(4, c), QString());
+            QCOMPARE(dialog.listingGrid->Cell(0, c), header[c]);
+            QCOMPARE(dialog.listingGrid->Cell(2, c), slot2[c]);
+            QCOMPARE(dialog.listingGrid->Cell(4, c), QString());
         }
-        QCOMPARE(dialog.StringGrid1->Cell(1, 1), QStringLiteral("  1.0000"));
+        QCOMPARE(dialog.listingGrid->Cell(1, 1), QStringLiteral("  1.0000"));
         // every number fits its column
-        const QFontMetrics metrics(dialog.StringGrid1->font());
+        const QFontMetrics metrics(dialog.listingGrid->font());
         for (int c = 0; c < 9; ++c)
-            QVERIFY(dialog.StringGrid1->columnWidth(c) > metrics.horizontalAdvance(dialog.StringGrid1->Cell(2, c)));
+            QVERIFY(dialog.listingGrid->columnWidth(c) > metrics.horizontalAdvance(dialog.listingGrid->Cell(2, c)));
         QCOMPARE(dialog.ButtonOK->text(), QStringLiteral("&OK"));
         QCOMPARE(dialog.ButtonHelp->toolTip(), QStringLiteral("Pomocné informace o tomto oknu"));
         QCOMPARE(Help(&dialog, dialog.ButtonHelp), QStringLiteral("Seznam transformací základního objektu"));
@@ -86,13 +86,13 @@ private slots:
         // a second fill after the scene shrank leaves no old row behind
         scene.EntityCount = 2;
         dialog.Fill();
-        QCOMPARE(dialog.StringGrid1->Cell(3, 0), QString());
-        QCOMPARE(dialog.Edit[4]->text(), QStringLiteral("množina je IFS!"));
+        QCOMPARE(dialog.listingGrid->Cell(3, 0), QString());
+        QCOMPARE(dialog.valueEdits[4]->text(), QStringLiteral("množina je IFS!"));
     }
 
     void exportDialogDefaultsCountsAndFormats()
     {
-        TFrmExportt dialog(nullptr);
+        ExportDialog dialog(nullptr);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Export dat"));
         QCOMPARE(dialog.TypSouboru->title(), QStringLiteral("Typ souboru pro export"));
         const char* formats[] = {"&FractInt",
@@ -118,8 +118,8 @@ private slots:
         const char* boxes[] = {"Souřadnice základního objektu", "Hodnoty transformací", "Transformační matici A",
                                "Translační matici B", "Barvu transformací", "Pravděpodobnost transformací"};
         for (int i = 0; i < 6; ++i) {
-            QCOMPARE(dialog.CheckBox[i]->text(), QString::fromUtf8(boxes[i]));
-            QVERIFY(dialog.CheckBox[i]->isChecked());
+            QCOMPARE(dialog.optionChecks[i]->text(), QString::fromUtf8(boxes[i]));
+            QVERIFY(dialog.optionChecks[i]->isChecked());
         }
 
         const struct { int position; const char* start; const char* all; } counts[] = {
@@ -133,42 +133,42 @@ private slots:
         QCOMPARE(dialog.Options().StartIterations, 200);
         QCOMPARE(dialog.Options().Iterations, 5000);
         QCOMPARE(dialog.StartovnichIteraci->minimum(), 1);
-        QCOMPARE(Help(&dialog, dialog.BitBtn2), QStringLiteral("Export souboru do jiného datového formátu"));
+        QCOMPARE(Help(&dialog, dialog.helpButton), QStringLiteral("Export souboru do jiného datového formátu"));
     }
 
     void exportCheckBoxRules()
     {
-        TFrmExportt dialog(nullptr);
+        ExportDialog dialog(nullptr);
         dialog.show();
         // clearing both of the first two boxes checks the second again
-        QTest::mouseClick(dialog.CheckBox[0], Qt::LeftButton);
-        QTest::mouseClick(dialog.CheckBox[1], Qt::LeftButton);
-        QVERIFY(!dialog.CheckBox[0]->isChecked());
-        QVERIFY(dialog.CheckBox[1]->isChecked());
+        QTest::mouseClick(dialog.optionChecks[0], Qt::LeftButton);
+        QTest::mouseClick(dialog.optionChecks[1], Qt::LeftButton);
+        QVERIFY(!dialog.optionChecks[0]->isChecked());
+        QVERIFY(dialog.optionChecks[1]->isChecked());
         // a map line is never empty: clearing all four checks the probability again
-        for (int i = 2; i < 6; ++i) QTest::mouseClick(dialog.CheckBox[i], Qt::LeftButton);
-        for (int i = 2; i < 5; ++i) QVERIFY(!dialog.CheckBox[i]->isChecked());
-        QVERIFY(dialog.CheckBox[5]->isChecked());
+        for (int i = 2; i < 6; ++i) QTest::mouseClick(dialog.optionChecks[i], Qt::LeftButton);
+        for (int i = 2; i < 5; ++i) QVERIFY(!dialog.optionChecks[i]->isChecked());
+        QVERIFY(dialog.optionChecks[5]->isChecked());
         const TExportOptions o = dialog.Options();
         QVERIFY(!o.Vertices && o.Maps && !o.Matrix && !o.Translation && !o.Colour && o.Probability);
     }
 
     void exportDialogKeepsItsSettings()
     {
-        TFrmExportt dialog(nullptr);
+        ExportDialog dialog(nullptr);
         TExportOptions chosen;
-        WhenModal(QStringLiteral("TFrmExportt"), [&](QWidget*) {
+        WhenModal(QStringLiteral("ExportDialog"), [&](QWidget*) {
             dialog.TypSouboru->Item(10)->click();
             dialog.VsechIteraci->setValue(2);
-            dialog.CheckBox[4]->click();
-            dialog.BitBtn1->click();
+            dialog.optionChecks[4]->click();
+            dialog.okButton->click();
         });
         QVERIFY(dialog.Execute(chosen));
         QCOMPARE(chosen.Format, TExportFormat::Html);
         QCOMPARE(chosen.Iterations, 100);
         QVERIFY(!chosen.Colour);
 
-        WhenModal(QStringLiteral("TFrmExportt"), [&](QWidget*) { dialog.BitBtn3->click(); });
+        WhenModal(QStringLiteral("ExportDialog"), [&](QWidget*) { dialog.cancelButton->click(); });
         TExportOptions again;
         QVERIFY(!dialog.Execute(again));
         QCOMPARE(again.Format, TExportFormat::Html);
@@ -177,26 +177,26 @@ private slots:
 
     void fractIntNameFromListOrTyped()
     {
-        TFrmFractInt dialog(nullptr);
+        FractIntNameDialog dialog(nullptr);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("FrmFractInt"));
         QCOMPARE(dialog.size(), QSize(260, 320));
-        QCOMPARE(dialog.Label1->text(), QStringLiteral("Vyberte název pro exportovaný fraktál"));
-        QCOMPARE(dialog.Edit1->text(), QStringLiteral("Edit1"));
+        QCOMPARE(dialog.promptLabel->text(), QStringLiteral("Vyberte název pro exportovaný fraktál"));
+        QCOMPARE(dialog.nameEdit->text(), QStringLiteral("Edit1"));
 
-        WhenModal(QStringLiteral("TFrmFractInt"), [&](QWidget*) {
-            QCOMPARE(Items(dialog.ListBox1), (QStringList{"fern", "tree", "fern"}));
-            QTest::mouseClick(dialog.ListBox1->viewport(), Qt::LeftButton, {},
-                              dialog.ListBox1->visualItemRect(dialog.ListBox1->item(1)).center());
-            QCOMPARE(dialog.Edit1->text(), QStringLiteral("tree"));
-            dialog.BitBtn1->click();
+        WhenModal(QStringLiteral("FractIntNameDialog"), [&](QWidget*) {
+            QCOMPARE(Items(dialog.nameList), (QStringList{"fern", "tree", "fern"}));
+            QTest::mouseClick(dialog.nameList->viewport(), Qt::LeftButton, {},
+                              dialog.nameList->visualItemRect(dialog.nameList->item(1)).center());
+            QCOMPARE(dialog.nameEdit->text(), QStringLiteral("tree"));
+            dialog.okButton->click();
         });
         QCOMPARE(dialog.ChooseName({"fern", "tree", "fern"}), std::optional<std::string>("tree"));
 
         // the typed name stays for the next export; cancel gives nothing
-        WhenModal(QStringLiteral("TFrmFractInt"), [&](QWidget*) {
-            QCOMPARE(dialog.ListBox1->count(), 0);
-            QCOMPARE(dialog.Edit1->text(), QStringLiteral("tree"));
-            dialog.BitBtn3->click();
+        WhenModal(QStringLiteral("FractIntNameDialog"), [&](QWidget*) {
+            QCOMPARE(dialog.nameList->count(), 0);
+            QCOMPARE(dialog.nameEdit->text(), QStringLiteral("tree"));
+            dialog.cancelButton->click();
         });
         QCOMPARE(dialog.ChooseName({}), std::nullopt);
 
@@ -204,34 +204,34 @@ private slots:
             {"my fern", true}, {"Kapradí2", true}, {"", false}, {"   ", false}, {"3d", false}, {"-x", false}, {"{", false},
             {"ěšč", false}};
         for (const auto& n : names) {
-            dialog.Edit1->setText(QString::fromUtf8(n.text));
-            QVERIFY2(dialog.BitBtn1->isEnabled() == n.ok, n.text);
+            dialog.nameEdit->setText(QString::fromUtf8(n.text));
+            QVERIFY2(dialog.okButton->isEnabled() == n.ok, n.text);
         }
-        QCOMPARE(Help(&dialog, dialog.BitBtn2), QStringLiteral("Export dat do formátu programu FractInt"));
+        QCOMPARE(Help(&dialog, dialog.helpButton), QStringLiteral("Export dat do formátu programu FractInt"));
     }
 
     void importWaitsForAName()
     {
-        TFrmImportt dialog(nullptr);
+        ImportDialog dialog(nullptr);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Import dat"));
         const char* shapes[] = {"Trojúhelník o straně 100 bodů", "Čtverec o straně 100 bodů",
                                 "Šestiúhelník o straně 100 bodů", "Obdélník 100x20", "Obdélník 20x100",
                                 "Pravoúhlý trojúhelník 30:40:50"};
-        QCOMPARE(dialog.RadioGroup1->title(), QStringLiteral("Základní objekt"));
-        for (int i = 0; i < 6; ++i) QCOMPARE(dialog.RadioGroup1->Item(i)->text(), QString::fromUtf8(shapes[i]));
-        QCOMPARE(dialog.RadioGroup2->title(), QStringLiteral("Nastavit uživatelskou pravděpodobnost)"));
-        QCOMPARE(dialog.RadioGroup2->Item(1)->text(), QStringLiteral("&Ne   (vynulovat)"));
-        QCOMPARE(dialog.RadioGroup1->ItemIndex(), 0);
-        QCOMPARE(dialog.RadioGroup2->ItemIndex(), 0);
+        QCOMPARE(dialog.shapeGroup->title(), QStringLiteral("Základní objekt"));
+        for (int i = 0; i < 6; ++i) QCOMPARE(dialog.shapeGroup->Item(i)->text(), QString::fromUtf8(shapes[i]));
+        QCOMPARE(dialog.userProbabilityGroup->title(), QStringLiteral("Nastavit uživatelskou pravděpodobnost)"));
+        QCOMPARE(dialog.userProbabilityGroup->Item(1)->text(), QStringLiteral("&Ne   (vynulovat)"));
+        QCOMPARE(dialog.shapeGroup->ItemIndex(), 0);
+        QCOMPARE(dialog.userProbabilityGroup->ItemIndex(), 0);
 
-        WhenModal(QStringLiteral("TFrmImportt"), [&](QWidget*) {
-            QCOMPARE(Items(dialog.ListBox1), (QStringList{"binary", "fern"}));
-            QVERIFY(!dialog.BitBtn1->isEnabled());
-            dialog.ListBox1->setCurrentRow(1);
-            QVERIFY(dialog.BitBtn1->isEnabled());
-            dialog.RadioGroup1->Item(5)->click();
-            dialog.RadioGroup2->Item(1)->click();
-            dialog.BitBtn1->click();
+        WhenModal(QStringLiteral("ImportDialog"), [&](QWidget*) {
+            QCOMPARE(Items(dialog.nameList), (QStringList{"binary", "fern"}));
+            QVERIFY(!dialog.okButton->isEnabled());
+            dialog.nameList->setCurrentRow(1);
+            QVERIFY(dialog.okButton->isEnabled());
+            dialog.shapeGroup->Item(5)->click();
+            dialog.userProbabilityGroup->Item(1)->click();
+            dialog.okButton->click();
         });
         const std::optional<TImportOptions> chosen = dialog.Choose({"binary", "fern"});
         QVERIFY(chosen);
@@ -240,14 +240,14 @@ private slots:
         QVERIFY(!chosen->UserProbabilities);
 
         // a new file lists its own names, nothing chosen yet; the shape stays
-        WhenModal(QStringLiteral("TFrmImportt"), [&](QWidget*) {
-            QCOMPARE(Items(dialog.ListBox1), (QStringList{"tree"}));
-            QVERIFY(!dialog.BitBtn1->isEnabled());
-            QCOMPARE(dialog.RadioGroup1->ItemIndex(), 5);
-            dialog.BitBtn2->click();
+        WhenModal(QStringLiteral("ImportDialog"), [&](QWidget*) {
+            QCOMPARE(Items(dialog.nameList), (QStringList{"tree"}));
+            QVERIFY(!dialog.okButton->isEnabled());
+            QCOMPARE(dialog.shapeGroup->ItemIndex(), 5);
+            dialog.cancelButton->click();
         });
         QCOMPARE(dialog.Choose({"tree"}), std::nullopt);
-        QCOMPARE(Help(&dialog, dialog.BitBtn3), QStringLiteral("Import dat z formátu programu FractInt"));
+        QCOMPARE(Help(&dialog, dialog.helpButton), QStringLiteral("Import dat z formátu programu FractInt"));
     }
 };
 

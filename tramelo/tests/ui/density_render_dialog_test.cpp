@@ -48,7 +48,7 @@ class DensityRenderDialogTest : public QObject {
     QTemporaryDir dir;
     TScene scene;
     TScriptedPrompts prompts;
-    std::unique_ptr<TDensityRenderDialog> dialog;
+    std::unique_ptr<DensityRenderDialog> dialog;
 
     QString File(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
 
@@ -57,7 +57,7 @@ private slots:
     {
         scene = Triangle();
         prompts = TScriptedPrompts{};
-        dialog = std::make_unique<TDensityRenderDialog>(scene, prompts, nullptr, nullptr);
+        dialog = std::make_unique<DensityRenderDialog>(scene, prompts, nullptr, nullptr);
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     }

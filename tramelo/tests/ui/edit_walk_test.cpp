@@ -13,9 +13,9 @@
 #include "model/edit_session.h"
 #include "model/scene.h"
 #include "scripted_prompts.h"
-#include "ui/edit_form.h"
+#include "ui/edit_window.h"
 #include "ui/edit_palette.h"
-#include "ui/main_form.h"
+#include "ui/main_window.h"
 #include "ui/picture_view.h"
 
 using namespace tramelo;
@@ -52,7 +52,7 @@ class EditWalkTest : public QObject {
 
     TScene scene;
     test::TScriptedPrompts prompts;
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<MainWindow> form;
 
     // The same walk on a bare session over its own scene and picture.
     TScene bareScene;
@@ -62,7 +62,7 @@ class EditWalkTest : public QObject {
 
     void Mouse(const TMouse& m)
     {
-        QWidget* picture = form->EditForm->Image1;
+        QWidget* picture = form->editWindow->pictureView;
         const Qt::MouseButton qtButton = m.Button == TMouseButton::Left    ? Qt::LeftButton
                                          : m.Button == TMouseButton::Right ? Qt::RightButton
                                                                            : Qt::MiddleButton;
@@ -80,12 +80,12 @@ class EditWalkTest : public QObject {
     // A palette button on the window, the same entry on the bare session.
     void Entry(const char* button, void (TEditSession::*entry)(bool))
     {
-        form->EditacniMenuForm->findChild<QToolButton*>(button)->click();
+        form->editPalette->findChild<QToolButton*>(button)->click();
         (bare.get()->*entry)(false);
     }
     void Entry(const char* button, void (TEditSession::*entry)())
     {
-        form->EditacniMenuForm->findChild<QToolButton*>(button)->click();
+        form->editPalette->findChild<QToolButton*>(button)->click();
         (bare.get()->*entry)();
     }
     // Pick slot k at a vertex, then the first point, a drag and the second point.
@@ -98,14 +98,14 @@ class EditWalkTest : public QObject {
         Click(second);
     }
 
-    QString Caption() const { return form->EditForm->windowTitle(); }
+    QString Caption() const { return form->editWindow->windowTitle(); }
 
 private slots:
     void init()
     {
         scene = TScene{};
         prompts = test::TScriptedPrompts{};
-        form = std::make_unique<TMainForm>(scene, prompts);
+        form = std::make_unique<MainWindow>(scene, prompts);
         form->ShowAtStart();
         bareScene = TScene{};
         barePrompts = test::TScriptedPrompts{};
@@ -121,10 +121,10 @@ private slots:
     void walkThroughEveryOperation()
     {
         // a square of side 100 around the origin, ended with the right button
-        form->EditForm->findChild<QToolButton*>("ButtonNewObjekt")->click();
+        form->editWindow->findChild<QToolButton*>("ButtonNewObjekt")->click();
         bare->ButtonNewObjektClick();
         QCOMPARE(Caption(), QStringLiteral("Editační okno: nakreslete základní objekt, konec editace pravým tlačítkem myši"));
-        QCOMPARE(form->EditForm->Image1->cursor().shape(), Qt::CrossCursor);
+        QCOMPARE(form->editWindow->pictureView->cursor().shape(), Qt::CrossCursor);
         for (QPoint p : {QPoint(974, 718), QPoint(1074, 718), QPoint(1074, 818), QPoint(974, 818)}) {
             MoveTo(p);
             Click(p);
@@ -132,18 +132,18 @@ private slots:
         Click(QPoint(974, 818), TMouseButton::Right);
         QCOMPARE(scene.VertexCount, 4);
         QCOMPARE(scene.EntityCount, 1);
-        QCOMPARE(form->EditForm->Edit2->text().trimmed(), QStringLiteral("4"));
-        QCOMPARE(form->EditForm->Canvas().Pixel(1024, 718), Colour{0x0000FF});  // the red main object
+        QCOMPARE(form->editWindow->vertexCountEdit->text().trimmed(), QStringLiteral("4"));
+        QCOMPARE(form->editWindow->Canvas().Pixel(1024, 718), Colour{0x0000FF});  // the red main object
 
         // copy the main object 200 pixels to the right
         Entry("ButtonCopy", &TEditSession::EntityCopy);
-        QCOMPARE(form->EditForm->Image1->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(form->editWindow->pictureView->cursor().shape(), Qt::PointingHandCursor);
         TwoPoints(1, QPoint(1024, 768), QPoint(1224, 768));
         QCOMPARE(scene.EntityCount, 2);
         QCOMPARE(scene.Entities[2].TX, 200.0f);
         QCOMPARE(scene.Entities[2].TY, 0.0f);
-        QCOMPARE(form->EditForm->Edit1->text().trimmed(), QStringLiteral("2"));
-        QCOMPARE(form->EditForm->EditX->text(), QStringLiteral("  200"));
+        QCOMPARE(form->editWindow->objectCountEdit->text().trimmed(), QStringLiteral("2"));
+        QCOMPARE(form->editWindow->EditX->text(), QStringLiteral("  200"));
 
         Entry("ButtonScale", &TEditSession::EntityScale);
         TwoPoints(2, QPoint(1224, 768), QPoint(1254, 790));
@@ -173,7 +173,7 @@ private slots:
         QCOMPARE(prompts.Shown.back().Text, std::string("Se základním objektem nelze provést tuto operaci!"));
         // the refusal ends with a full redraw, whose caption is the last
         QCOMPARE(Caption(), QStringLiteral("Editační okno - neprovádí se žádná operace"));
-        QCOMPARE(form->EditForm->Image1->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(form->editWindow->pictureView->cursor().shape(), Qt::ArrowCursor);
 
         // the window did exactly what the session does: every coefficient, every box, every pixel
         QCOMPARE(scene.EntityCount, bareScene.EntityCount);
@@ -186,11 +186,11 @@ private slots:
         }
         QVERIFY(scene.Entities[2].A12 != 0.0f);  // the rotation and the skew left their mark
         QCOMPARE(prompts.Shown, barePrompts.Shown);
-        const RasterCanvas& shown = form->EditForm->Canvas();
+        const RasterCanvas& shown = form->editWindow->Canvas();
         QVERIFY(std::equal(shown.Pixels(), shown.Pixels() + kPictureWidth * kPictureHeight, bareCanvas->Pixels()));
 
         // and the picture on the screen is that canvas
-        const QImage image = form->EditForm->Image1->grab(QRect(964, 708, 120, 120)).toImage();
+        const QImage image = form->editWindow->pictureView->grab(QRect(964, 708, 120, 120)).toImage();
         QCOMPARE(image.pixelColor(1024 - 964, 718 - 708), QColor(255, 0, 0));
         QCOMPARE(image.pixelColor(0, 0), QColor(255, 255, 255));
     }
@@ -213,11 +213,11 @@ private slots:
         for (auto [x, y] : {std::pair{-50, -50}, {50, -50}, {50, 50}, {-50, 50}}) scene.AddVertex(x, y);
         scene.EntityCount = 2;
         scene.Entities[2].TX = 200;
-        TEditForm* edit = form->EditForm;
+        EditWindow* edit = form->editWindow;
         edit->ButtonRedrawClick();
         const RasterCanvas& canvas = edit->Canvas();
         const std::vector<Colour> clean(canvas.Pixels(), canvas.Pixels() + kPictureWidth * kPictureHeight);
-        QWidget* picture = edit->Image1;
+        QWidget* picture = edit->pictureView;
 
         if (clicks < 0) {
             prompts.Answers = {true};  // the old main object goes
@@ -226,7 +226,7 @@ private slots:
             PointerMove(picture, QPoint(1100, 800));
             QCOMPARE(canvas.Pixel(1000, 750), Colour{0x000000});  // the rubber line
         } else {
-            form->EditacniMenuForm->findChild<QToolButton*>(clicks == 0 ? "ButtonDelete" : "ButtonRotate")->click();
+            form->editPalette->findChild<QToolButton*>(clicks == 0 ? "ButtonDelete" : "ButtonRotate")->click();
             if (clicks >= 1) QTest::mouseClick(picture, Qt::LeftButton, {}, VertexPixel(scene, 2));
             if (clicks >= 2) {
                 QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(1224, 768));
@@ -242,7 +242,7 @@ private slots:
         QCOMPARE(edit->Session().EditState, esIdle);
         QCOMPARE(edit->Session().EditOperation, eoNone);
         QCOMPARE(Caption(), QStringLiteral("Editační okno - neprovádí se žádná operace"));
-        QCOMPARE(edit->Image1->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(edit->pictureView->cursor().shape(), Qt::ArrowCursor);
 
         QTest::mouseClick(picture, Qt::LeftButton, {}, VertexPixel(scene, 2));
         QCOMPARE(scene.EntityCount, 2);
@@ -260,14 +260,14 @@ private slots:
 
     void rubberLineDrawnTwiceRestoresThePicture()
     {
-        form->EditForm->findChild<QToolButton*>("ButtonNewObjekt")->click();
-        const std::vector<Colour> before(form->EditForm->Canvas().Pixels(),
-                                         form->EditForm->Canvas().Pixels() + kPictureWidth * kPictureHeight);
-        QTest::mouseClick(form->EditForm->Image1, Qt::LeftButton, {}, QPoint(900, 700));
-        PointerMove(form->EditForm->Image1, QPoint(1100, 800));
-        QCOMPARE(form->EditForm->Canvas().Pixel(1000, 750), Colour{0x000000});
-        PointerMove(form->EditForm->Image1, QPoint(900, 700));
-        QVERIFY(std::equal(before.begin(), before.end(), form->EditForm->Canvas().Pixels()));
+        form->editWindow->findChild<QToolButton*>("ButtonNewObjekt")->click();
+        const std::vector<Colour> before(form->editWindow->Canvas().Pixels(),
+                                         form->editWindow->Canvas().Pixels() + kPictureWidth * kPictureHeight);
+        QTest::mouseClick(form->editWindow->pictureView, Qt::LeftButton, {}, QPoint(900, 700));
+        PointerMove(form->editWindow->pictureView, QPoint(1100, 800));
+        QCOMPARE(form->editWindow->Canvas().Pixel(1000, 750), Colour{0x000000});
+        PointerMove(form->editWindow->pictureView, QPoint(900, 700));
+        QVERIFY(std::equal(before.begin(), before.end(), form->editWindow->Canvas().Pixels()));
     }
 };
 

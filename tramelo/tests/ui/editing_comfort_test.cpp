@@ -27,11 +27,11 @@
 #include "model/scene.h"
 #include "modal_answer.h"
 #include "scripted_prompts.h"
-#include "ui/edit_form.h"
+#include "ui/edit_window.h"
 #include "ui/entity_parameters_dialog.h"
-#include "ui/frm_pravdd.h"
-#include "ui/main_form.h"
-#include "ui/output_form.h"
+#include "ui/probability_dialog.h"
+#include "ui/main_window.h"
+#include "ui/output_window.h"
 #include "ui/picture_view.h"
 
 using namespace tramelo;
@@ -73,7 +73,7 @@ class EditingComfortTest : public QObject {
     QTemporaryDir dir;
     TScene scene;
     TScriptedPrompts prompts;
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<MainWindow> form;
 
     QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
     QString Status() const { return form->DocumentStatus->text(); }
@@ -83,11 +83,11 @@ class EditingComfortTest : public QObject {
         QVERIFY2(a, name);
         a->trigger();
     }
-    void Click(QPoint p) { QTest::mouseClick(form->EditForm->Image1, Qt::LeftButton, {}, p); }
+    void Click(QPoint p) { QTest::mouseClick(form->editWindow->pictureView, Qt::LeftButton, {}, p); }
     // Move entity k by (dx, dy) with the palette's move and three clicks.
     void MoveEntity(int k, int dx, int dy)
     {
-        form->RunEntityCommand(TEntityCommand::Move);
+        form->RunEntityCommand(EntityCommand::Move);
         const QPoint at = Pixel(scene, k, 1);
         Click(at);
         Click(at);
@@ -104,7 +104,7 @@ private slots:
     {
         SmallScene(scene);
         prompts = TScriptedPrompts{};
-        form = std::make_unique<TMainForm>(scene, prompts);
+        form = std::make_unique<MainWindow>(scene, prompts);
         form->RecentFilesPath = Path("config/recent-files");
         form->RecentFiles.clear();
         form->ShowAtStart();
@@ -135,7 +135,7 @@ private slots:
 
         Trigger("Zpet1");
         QCOMPARE(DocumentText(scene), moved);
-        QCOMPARE(form->EditForm->Edit1->text(), QStringLiteral("   3"));
+        QCOMPARE(form->editWindow->objectCountEdit->text(), QStringLiteral("   3"));
         QCOMPARE(form->Action("Znovu1")->statusTip(), QStringLiteral("Znovu: Smazání všech objektů"));
         form->ToolButton("ButtonUndo")->click();
         QCOMPARE(DocumentText(scene), start);
@@ -150,12 +150,12 @@ private slots:
     void undoEndsTheOperationInProgress()
     {
         MoveEntity(2, 10, 10);
-        form->RunEntityCommand(TEntityCommand::Rotate);
+        form->RunEntityCommand(EntityCommand::Rotate);
         Click(Pixel(scene, 3, 1));  // entity picked, the first point is next
-        QCOMPARE(form->EditForm->Session().EditState, esFirstPoint);
+        QCOMPARE(form->editWindow->Session().EditState, esFirstPoint);
         Trigger("Zpet1");
-        QCOMPARE(form->EditForm->Session().EditState, esIdle);
-        QCOMPARE(form->EditForm->windowTitle(), QStringLiteral("Editační okno - neprovádí se žádná operace"));
+        QCOMPARE(form->editWindow->Session().EditState, esIdle);
+        QCOMPARE(form->editWindow->windowTitle(), QStringLiteral("Editační okno - neprovádí se žádná operace"));
         QCOMPARE(scene.Entities[2].TX, -150.0f);
         Click(Pixel(scene, 3, 1) + QPoint(40, 40));  // nothing happens any more
         QCOMPARE(scene.Entities[3].A12, 0.0f);
@@ -301,7 +301,7 @@ private slots:
         QVERIFY(std::fabs(scene.OutputZoom * 4 - 1536 * 0.9) < 30);
         QVERIFY(std::fabs(scene.OutputPanX) < 15 && std::fabs(scene.OutputPanY) < 15);
         // drawn at once: black points spread over most of the picture's height
-        const RasterCanvas& picture = form->OutputForm->Canvas();
+        const RasterCanvas& picture = form->outputWindow->Canvas();
         int top = kPictureHeight, bottom = -1;
         for (int y = 0; y < kPictureHeight; ++y)
             for (int x = kOriginX - 700; x < kOriginX + 700; x += 3)
@@ -323,8 +323,8 @@ private slots:
 
         // rotate entity 3 by 90 degrees about its own corner, then a bad box
         QStringList seen;
-        WhenModal("TEntityParametersDialog", [&](QWidget* w) {
-            auto* d = static_cast<TEntityParametersDialog*>(w);
+        WhenModal("EntityParametersDialog", [&](QWidget* w) {
+            auto* d = static_cast<EntityParametersDialog*>(w);
             seen << QString::number(d->Slot()) << d->Coefficients[4]->text();
             d->OperationBox->setCurrentIndex(1);
             d->FirstEdit->setText(QStringLiteral("90"));
@@ -345,13 +345,13 @@ private slots:
 
         // a double click on a vertex of entity 3 opens it for that entity
         seen.clear();
-        WhenModal("TEntityParametersDialog", [&](QWidget* w) {
-            seen << QString::number(static_cast<TEntityParametersDialog*>(w)->Slot());
+        WhenModal("EntityParametersDialog", [&](QWidget* w) {
+            seen << QString::number(static_cast<EntityParametersDialog*>(w)->Slot());
             static_cast<QDialog*>(w)->reject();
         });
         // as the window system sends it: a press, then the second press as a double click
-        QTest::mouseClick(form->EditForm->Image1, Qt::LeftButton, {}, Pixel(scene, 3, 2));
-        QTest::mouseDClick(form->EditForm->Image1, Qt::LeftButton, {}, Pixel(scene, 3, 2));
+        QTest::mouseClick(form->editWindow->pictureView, Qt::LeftButton, {}, Pixel(scene, 3, 2));
+        QTest::mouseDClick(form->editWindow->pictureView, Qt::LeftButton, {}, Pixel(scene, 3, 2));
         QTRY_COMPARE(seen, QStringList{"3"});
         Trigger("Zpet1");
         QCOMPARE(scene.Entities[2].A21, 0.0f);
@@ -359,7 +359,7 @@ private slots:
 
     void probabilityIsTypedBesideTheSlider()
     {
-        TFrmPravdd* dialog = form->FrmPravdd;
+        ProbabilityDialog* dialog = form->probabilityDialog;
         dialog->Fill();
         dialog->show();
         QLineEdit* box = dialog->UserProbabilityEdit;
@@ -379,7 +379,7 @@ private slots:
             box->setModified(true);
             QTest::keyClick(box, Qt::Key_Return);
             QCOMPARE(scene.Entities[2].UserProbability, c.stored);
-            QCOMPARE(dialog->TrackBar1->value(), c.slider);
+            QCOMPARE(dialog->userProbabilitySlider->value(), c.slider);
             if (c.error) QCOMPARE(prompts.Shown.back(), (TShownBox{"Error", c.error}));
         }
         QVERIFY(dialog->isVisible());  // Enter took the value, it did not press a button

@@ -10,12 +10,12 @@
 #include "model/help_pages.h"
 #include "modal_probe.h"
 #include "scripted_prompts.h"
-#include "ui/frm_aboutt.h"
-#include "ui/frm_helpp.h"
-#include "ui/frm_pravdd.h"
+#include "ui/about_dialog.h"
+#include "ui/help_window.h"
+#include "ui/probability_dialog.h"
 #include "ui/radio_group.h"
 #include "ui/string_grid.h"
-#include "ui/main_form.h"
+#include "ui/main_window.h"
 
 using namespace tramelo;
 using tramelo::test::TScriptedPrompts;
@@ -32,16 +32,16 @@ struct TSeenPage {
     QWindow* TransientParent = nullptr;
 };
 
-TSeenPage Look(TFrmHelpp* help, QWidget* modal)
+TSeenPage Look(HelpWindow* help, QWidget* modal)
 {
     TSeenPage seen;
     seen.Shown = help->isVisible();
     seen.Modal = modal == help;
-    seen.Text = help->Memo1->toPlainText();
-    seen.Alignment = help->Memo1->document()->firstBlock().blockFormat().alignment();
-    for (QTextBlock b = help->Memo1->document()->firstBlock(); b.isValid(); b = b.next())
+    seen.Text = help->textView->toPlainText();
+    seen.Alignment = help->textView->document()->firstBlock().blockFormat().alignment();
+    for (QTextBlock b = help->textView->document()->firstBlock(); b.isValid(); b = b.next())
         if (b.blockFormat().alignment() != seen.Alignment) seen.Alignment = {};
-    seen.Wrapped = help->Memo1->lineWrapMode() == QTextEdit::WidgetWidth;
+    seen.Wrapped = help->textView->lineWrapMode() == QTextEdit::WidgetWidth;
     seen.TransientParent = help->windowHandle() ? help->windowHandle()->transientParent() : nullptr;
     return seen;
 }
@@ -53,12 +53,12 @@ class HelpWindowTest : public QObject {
 
     TScene scene;
     TScriptedPrompts prompts;
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<MainWindow> form;
 
     TSeenPage Open(const std::function<void()>& open)
     {
         TSeenPage seen;
-        WhenModal([&](QWidget* modal) { seen = Look(form->FrmHelpp, modal); });
+        WhenModal([&](QWidget* modal) { seen = Look(form->helpWindow, modal); });
         open();
         return seen;
     }
@@ -68,14 +68,14 @@ private slots:
     {
         scene = TScene{};
         prompts = TScriptedPrompts{};
-        form = std::make_unique<TMainForm>(scene, prompts);
+        form = std::make_unique<MainWindow>(scene, prompts);
         form->ShowAtStart();
     }
     void cleanup() { form.reset(); }
 
     void everyPageOpensWithItsTitleAndAlignment()
     {
-        TFrmHelpp* help = form->FrmHelpp;
+        HelpWindow* help = form->helpWindow;
         QCOMPARE(help->windowTitle(), QStringLiteral("Pomoc"));
         // the author page sits between two others so its centring must not stick
         std::vector<THelpPage> order;
@@ -111,10 +111,10 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
-        QTest::newRow("F1, main window") << "TMainForm" << "ButtonMainHelp" << int(Qt::Key_F1) << 0;
+        QTest::newRow("F1, main window") << "MainWindow" << "ButtonMainHelp" << int(Qt::Key_F1) << 0;
         QTest::newRow("Ctrl+H, editing palette")
-            << "TEditacniMenuForm" << "ButtonEditHelp" << int(Qt::Key_H) << int(Qt::ControlModifier);
-        QTest::newRow("0, view palette") << "TZmenaPohleduForm" << "ButtonPohledHelp" << int(Qt::Key_0) << 0;
+            << "EditPalette" << "ButtonEditHelp" << int(Qt::Key_H) << int(Qt::ControlModifier);
+        QTest::newRow("0, view palette") << "ViewPalette" << "ButtonPohledHelp" << int(Qt::Key_0) << 0;
     }
 
     void helpKeysOpenTheirButtonsPages()
@@ -143,13 +143,13 @@ private slots:
     // What the pages say of the windows' layout and keys holds for the windows as built.
     void pagesDescribeTheWindowsAsTheyAre()
     {
-        TFrmPravdd* probabilities = form->FrmPravdd;
+        ProbabilityDialog* probabilities = form->probabilityDialog;
         probabilities->show();
         QVERIFY(QTest::qWaitForWindowExposed(probabilities));
-        const QRect methods(probabilities->RadioGroup1->mapTo(probabilities, QPoint(0, 0)),
-                            probabilities->RadioGroup1->size());
-        const QRect table(probabilities->StringGrid1->mapTo(probabilities, QPoint(0, 0)),
-                          probabilities->StringGrid1->size());
+        const QRect methods(probabilities->probabilityMethodGroup->mapTo(probabilities, QPoint(0, 0)),
+                            probabilities->probabilityMethodGroup->size());
+        const QRect table(probabilities->probabilityGrid->mapTo(probabilities, QPoint(0, 0)),
+                          probabilities->probabilityGrid->size());
         QVERIFY(methods.center().x() < probabilities->width() / 2);  // left
         QVERIFY(methods.top() >= table.bottom());                     // below the table
         probabilities->hide();
@@ -175,23 +175,23 @@ private slots:
 
     void wrapComesBackAfterTheFixedPitchReport()
     {
-        Open([&] { form->FrmHelpp->ShowFixedPitch(QStringLiteral("a\nb")); });
-        const TSeenPage seen = Open([&] { form->FrmHelpp->ShowPage(THelpPage::Import); });
+        Open([&] { form->helpWindow->ShowFixedPitch(QStringLiteral("a\nb")); });
+        const TSeenPage seen = Open([&] { form->helpWindow->ShowPage(THelpPage::Import); });
         QVERIFY(seen.Wrapped);
         QCOMPARE(seen.Alignment, Qt::AlignLeft);
     }
 
     void aboutBoxOpensTheAuthorPageAboveItself()
     {
-        TFrmAboutt* about = form->FrmAboutt;
+        AboutDialog* about = form->aboutDialog;
         QString version;
         TSeenPage author;
         QWidget* modalAfterHelp = nullptr;
         WhenModal([&](QWidget* modal) {
             QCOMPARE(modal, about);
-            version = about->LabelVersion->text();
-            WhenModal([&](QWidget* helpModal) { author = Look(form->FrmHelpp, helpModal); });
-            about->BitBtnHelp->click();
+            version = about->versionLabel->text();
+            WhenModal([&](QWidget* helpModal) { author = Look(form->helpWindow, helpModal); });
+            about->helpButton->click();
             modalAfterHelp = QApplication::activeModalWidget();
         });
         about->exec();
@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(modalAfterHelp, about);  // closing the help returns to the dialog
 
         // opened from the main window, the help window is transient for the frame again
-        const TSeenPage fromMain = Open([&] { form->FrmHelpp->ShowPage(THelpPage::MainWindow); });
+        const TSeenPage fromMain = Open([&] { form->helpWindow->ShowPage(THelpPage::MainWindow); });
         QCOMPARE(fromMain.TransientParent, form->windowHandle());
     }
 };

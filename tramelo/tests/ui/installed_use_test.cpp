@@ -100,7 +100,7 @@ private slots:
         QVERIFY(InstallCzechQtTranslation(*qApp));
         QVERIFY(QCoreApplication::translate("QFileDialog", "Open") != QStringLiteral("Open"));
 
-        TQtPrompts prompts;
+        QtPrompts prompts;
         SeenBox error, confirm;
         AnswerNextBox(error, QStringLiteral("OK"));
         prompts.Error("Chyba");

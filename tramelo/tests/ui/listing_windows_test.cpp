@@ -11,9 +11,9 @@
 
 #include "model/scene.h"
 #include "scripted_prompts.h"
-#include "ui/frm_helpp.h"
-#include "ui/frm_objekt.h"
-#include "ui/main_form.h"
+#include "ui/help_window.h"
+#include "ui/base_polygon_dialog.h"
+#include "ui/main_window.h"
 
 using namespace tramelo;
 
@@ -22,7 +22,7 @@ class ListingWindowsTest : public QObject {
 
     TScene scene;
     test::TScriptedPrompts prompts;
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<MainWindow> form;
 
     // Triggers a menu item whose window is modal and runs `inside` while it is shown.
     void WhileShown(const char* item, const std::function<void(QWidget*)>& inside)
@@ -40,28 +40,28 @@ private slots:
     void init()
     {
         scene = TScene{};
-        form = std::make_unique<TMainForm>(scene, prompts);
+        form = std::make_unique<MainWindow>(scene, prompts);
     }
     void cleanup() { form.reset(); }
 
     void vertexListingEmptiesRowsOfAnEarlierObject()
     {
         for (auto [x, y] : {std::pair{-50, -50}, {50, -50}, {50, 50}, {-50, 50}}) scene.AddVertex(x, y);
-        TFrmObjekt* w = form->FrmObjekt;
+        BasePolygonDialog* w = form->basePolygonDialog;
         WhileShown("MaticeVrcholu1", [w](QWidget* shown) {
             QCOMPARE(shown, static_cast<QWidget*>(w));
-            QCOMPARE(w->StringGrid1->item(0, 0)->text(), QStringLiteral("Pořadí"));
-            QCOMPARE(w->StringGrid1->item(4, 2)->text(), QStringLiteral("      50"));
-            QCOMPARE(w->Edit[0]->text(), QStringLiteral("    4"));
-            QCOMPARE(w->Edit[1]->text(), QStringLiteral("  0.0000"));
-            QCOMPARE(w->Edit[3]->text(), QStringLiteral("     -50"));
+            QCOMPARE(w->listingGrid->item(0, 0)->text(), QStringLiteral("Pořadí"));
+            QCOMPARE(w->listingGrid->item(4, 2)->text(), QStringLiteral("      50"));
+            QCOMPARE(w->valueEdits[0]->text(), QStringLiteral("    4"));
+            QCOMPARE(w->valueEdits[1]->text(), QStringLiteral("  0.0000"));
+            QCOMPARE(w->valueEdits[3]->text(), QStringLiteral("     -50"));
         });
         scene.VertexCount = 2;
         WhileShown("MaticeVrcholu1", [w](QWidget*) {
-            QCOMPARE(w->StringGrid1->item(2, 1)->text(), QStringLiteral("      50"));
-            QCOMPARE(w->StringGrid1->item(3, 0)->text(), QString());
-            QCOMPARE(w->StringGrid1->item(4, 2)->text(), QString());
-            QCOMPARE(w->Edit[0]->text(), QStringLiteral("    2"));
+            QCOMPARE(w->listingGrid->item(2, 1)->text(), QStringLiteral("      50"));
+            QCOMPARE(w->listingGrid->item(3, 0)->text(), QString());
+            QCOMPARE(w->listingGrid->item(4, 2)->text(), QString());
+            QCOMPARE(w->valueEdits[0]->text(), QStringLiteral("    2"));
         });
     }
 
@@ -72,10 +72,11 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<int>("rows");
         QTest::addColumn<int>("columns");
-        QTest::newRow("vertex listing") << "MaticeVrcholu1" << 1 << 1;
-        QTest::newRow("transformation listing") << "MaticeTransformaci1" << 1 << 1;
-        QTest::newRow("probabilities") << "EditaceVektoruPravdepodobnosti1" << 2 << 1;
-        QTest::newRow("check") << "KontrolaTransformaci1" << 2 << 0;
+        QTest::addColumn<QString>("grid");
+        QTest::newRow("vertex listing") << "MaticeVrcholu1" << 1 << 1 << "listingGrid";
+        QTest::newRow("transformation listing") << "MaticeTransformaci1" << 1 << 1 << "listingGrid";
+        QTest::newRow("probabilities") << "EditaceVektoruPravdepodobnosti1" << 2 << 1 << "probabilityGrid";
+        QTest::newRow("check") << "KontrolaTransformaci1" << 2 << 0 << "checkGrid";
     }
 
     void headingsStayWhileTheTablesScroll()
@@ -83,6 +84,7 @@ private slots:
         QFETCH(QString, item);
         QFETCH(int, rows);
         QFETCH(int, columns);
+        QFETCH(QString, grid);
         for (int i = 0; i < 60; ++i) scene.AddVertex(i, i % 7);
         scene.EntityCount = 60;
         for (int k = 2; k <= scene.EntityCount; ++k) scene.Entities[k].A11 = scene.Entities[k].A22 = 0.5f;
@@ -105,7 +107,7 @@ private slots:
             for (int c = 0; c < columns; ++c) w += t->columnWidth(c);
             return w;
         };
-        auto table = [](QWidget* window) { return window->findChild<QTableView*>(QStringLiteral("StringGrid1")); };
+        auto table = [&grid](QWidget* window) { return window->findChild<QTableView*>(grid); };
 
         WhileShown(item.toLatin1().constData(), [&](QWidget* shown) {
             QTableView* t = table(shown);
@@ -141,17 +143,17 @@ private slots:
 
     void informationListingInAFixedPitchFont()
     {
-        TFrmHelpp* help = form->FrmHelpp;
-        const QFont usual = help->Memo1->font();
+        HelpWindow* help = form->helpWindow;
+        const QFont usual = help->textView->font();
         WhileShown("Informace1", [help](QWidget* shown) {
             QCOMPARE(shown, static_cast<QWidget*>(help));
-            QVERIFY(QFontInfo(help->Memo1->font()).fixedPitch());
-            QCOMPARE(help->Memo1->lineWrapMode(), QTextEdit::NoWrap);
-            const QString text = help->Memo1->toPlainText();
+            QVERIFY(QFontInfo(help->textView->font()).fixedPitch());
+            QCOMPARE(help->textView->lineWrapMode(), QTextEdit::NoWrap);
+            const QString text = help->textView->toPlainText();
             QVERIFY(text.contains(QStringLiteral("Akt. pocet transformaci:   0")));
             QVERIFY(text.endsWith(QStringLiteral("Pocet startovnich iteraci: 10")));
         });
-        QCOMPARE(help->Memo1->font(), usual);
+        QCOMPARE(help->textView->font(), usual);
     }
 };
 

@@ -22,13 +22,13 @@
 #include "model/scene.h"
 #include "scripted_prompts.h"
 #include "ui/data_locations.h"
-#include "ui/edit_form.h"
-#include "ui/frm_exportt.h"
-#include "ui/frm_fractint.h"
-#include "ui/frm_importt.h"
-#include "ui/frm_pravdd.h"
-#include "ui/main_form.h"
-#include "ui/output_form.h"
+#include "ui/edit_window.h"
+#include "ui/export_dialog.h"
+#include "ui/fractint_name_dialog.h"
+#include "ui/import_dialog.h"
+#include "ui/probability_dialog.h"
+#include "ui/main_window.h"
+#include "ui/output_window.h"
 #include "ui/radio_group.h"
 
 using namespace tramelo;
@@ -52,10 +52,10 @@ class MainCommandsTest : public QObject {
     QTemporaryDir dir;
     TScene scene;
     TScriptedPrompts prompts;
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<MainWindow> form;
     QList<QUrl> opened;
 
-    QString Counters() const { return form->EditForm->Edit1->text() + "|" + form->EditForm->Edit2->text(); }
+    QString Counters() const { return form->editWindow->objectCountEdit->text() + "|" + form->editWindow->vertexCountEdit->text(); }
 
     // A square with `maps` copies scaled by `factor`.
     void Square(int maps, float factor)
@@ -83,7 +83,7 @@ private slots:
     {
         scene = TScene{};
         prompts = TScriptedPrompts{};
-        form = std::make_unique<TMainForm>(scene, prompts);
+        form = std::make_unique<MainWindow>(scene, prompts);
         form->ShowAtStart();
     }
     void cleanup() { form.reset(); }
@@ -97,20 +97,20 @@ private slots:
         std::function<void(QWidget*)> probabilities = [&](QWidget*) {
             if (++rounds == 1) {
                 // the first time the person closes the dialog without changing anything
-                WhenModal(QStringLiteral("TFrmPravdd"), probabilities);
-                form->FrmPravdd->BitBtn4->click();
+                WhenModal(QStringLiteral("ProbabilityDialog"), probabilities);
+                form->probabilityDialog->closeButton->click();
                 return;
             }
             // the person enters 0.4 for slot 2, then switches to the entered probabilities
-            form->FrmPravdd->TrackBar1->setValue(40);
-            form->FrmPravdd->RadioGroup1->Item(5)->click();
-            WhenModal(QStringLiteral("TFrmExportt"), [&](QWidget*) {
-                form->FrmExportt->TypSouboru->Item(8)->click();
-                form->FrmExportt->BitBtn1->click();
+            form->probabilityDialog->userProbabilitySlider->setValue(40);
+            form->probabilityDialog->probabilityMethodGroup->Item(5)->click();
+            WhenModal(QStringLiteral("ExportDialog"), [&](QWidget*) {
+                form->exportDialog->TypSouboru->Item(8)->click();
+                form->exportDialog->okButton->click();
             });
-            form->FrmPravdd->BitBtn1->click();
+            form->probabilityDialog->okButton->click();
         };
-        WhenModal(QStringLiteral("TFrmPravdd"), probabilities);
+        WhenModal(QStringLiteral("ProbabilityDialog"), probabilities);
         form->ToolButton(QStringLiteral("ButtonExport"))->click();
 
         QCOMPARE(rounds, 2);
@@ -129,14 +129,14 @@ private slots:
         Square(2, 0.5f);
         const QString path = dir.filePath("menu");
         prompts.Files = {path.toStdString()};
-        WhenModal(QStringLiteral("TFrmPravdd"), [&](QWidget*) { form->FrmPravdd->BitBtn1->click(); });
-        WhenModal(QStringLiteral("TFrmExportt"), [&](QWidget*) {
-            WhenModal(QStringLiteral("TFrmFractInt"), [&](QWidget*) {
-                form->FrmFractInt->Edit1->setText(QStringLiteral("ctverec"));
-                form->FrmFractInt->BitBtn1->click();
+        WhenModal(QStringLiteral("ProbabilityDialog"), [&](QWidget*) { form->probabilityDialog->okButton->click(); });
+        WhenModal(QStringLiteral("ExportDialog"), [&](QWidget*) {
+            WhenModal(QStringLiteral("FractIntNameDialog"), [&](QWidget*) {
+                form->fractIntNameDialog->nameEdit->setText(QStringLiteral("ctverec"));
+                form->fractIntNameDialog->okButton->click();
             });
-            form->FrmExportt->TypSouboru->Item(0)->click();
-            form->FrmExportt->BitBtn1->click();
+            form->exportDialog->TypSouboru->Item(0)->click();
+            form->exportDialog->okButton->click();
         });
         form->Action(QStringLiteral("Export1"))->trigger();
         const QByteArray text = Contents(path + ".ifs");
@@ -204,13 +204,13 @@ private slots:
         Square(3, 0.5f);
         prompts.Answers = {true};
         prompts.Files = {std::string(TEST_DATA_DIR "/fractint")};  // the extension comes by itself
-        WhenModal(QStringLiteral("TFrmImportt"), [&](QWidget*) {
-            const auto found = form->FrmImportt->ListBox1->findItems(QStringLiteral("fern"), Qt::MatchExactly);
+        WhenModal(QStringLiteral("ImportDialog"), [&](QWidget*) {
+            const auto found = form->importDialog->nameList->findItems(QStringLiteral("fern"), Qt::MatchExactly);
             QCOMPARE(found.size(), 1);
             found.front()->setSelected(true);
-            form->FrmImportt->ListBox1->setCurrentItem(found.front());
-            form->FrmImportt->RadioGroup1->Item(1)->click();
-            form->FrmImportt->BitBtn1->click();
+            form->importDialog->nameList->setCurrentItem(found.front());
+            form->importDialog->shapeGroup->Item(1)->click();
+            form->importDialog->okButton->click();
         });
         form->ToolButton(QStringLiteral("ButtonImport"))->click();
         QCOMPARE(scene.EntityCount, 5);
@@ -223,14 +223,14 @@ private slots:
     void importShowsZeroCountersWhileItsDialogsAreOpen()
     {
         Square(3, 0.5f);
-        form->EditForm->ShowCounters();
+        form->editWindow->ShowCounters();
         QCOMPARE(Counters(), QStringLiteral("   4|   4"));
         prompts.Answers = {true};
         prompts.Files = {std::string(TEST_DATA_DIR "/fractint.ifs")};
         QString whileChoosing;
-        WhenModal(QStringLiteral("TFrmImportt"), [&](QWidget*) {
+        WhenModal(QStringLiteral("ImportDialog"), [&](QWidget*) {
             whileChoosing = Counters();
-            form->FrmImportt->BitBtn2->click();  // "&Cancel"
+            form->importDialog->cancelButton->click();  // "&Cancel"
         });
         form->Action(QStringLiteral("Import1"))->trigger();
         QCOMPARE(whileChoosing, QStringLiteral("   0|   0"));
@@ -250,7 +250,7 @@ private slots:
     void newOpenAndImportShowTheOriginInTheMiddle()
     {
         QFETCH(QString, command);
-        QScrollArea* areas[] = {form->EditForm->ScrollBox1, form->OutputForm->ScrollBox};
+        QScrollArea* areas[] = {form->editWindow->scrollArea, form->outputWindow->scrollArea};
         auto middle = [](QScrollArea* a) {
             return QPoint(a->horizontalScrollBar()->value() + a->viewport()->width() / 2,
                           a->verticalScrollBar()->value() + a->viewport()->height() / 2);
@@ -265,11 +265,11 @@ private slots:
         if (command == QStringLiteral("Otevrit1")) prompts.Files = {std::string(TEST_DATA_DIR "/fern.trm")};
         if (command == QStringLiteral("Import1")) {
             prompts.Files = {std::string(TEST_DATA_DIR "/fractint.ifs")};
-            WhenModal(QStringLiteral("TFrmImportt"), [&](QWidget*) {
-                auto* list = form->FrmImportt->ListBox1;
+            WhenModal(QStringLiteral("ImportDialog"), [&](QWidget*) {
+                auto* list = form->importDialog->nameList;
                 list->setCurrentRow(0);
                 list->item(0)->setSelected(true);
-                form->FrmImportt->BitBtn1->click();
+                form->importDialog->okButton->click();
             });
         }
         form->Action(command)->trigger();

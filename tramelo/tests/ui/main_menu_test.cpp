@@ -21,10 +21,10 @@
 #include "scripted_prompts.h"
 #include "ui/data_locations.h"
 #include "ui/command_table.h"
-#include "ui/edit_form.h"
-#include "ui/frm_helpp.h"
-#include "ui/frm_tr1.h"
-#include "ui/main_form.h"
+#include "ui/edit_window.h"
+#include "ui/help_window.h"
+#include "ui/output_transformation_dialog.h"
+#include "ui/main_window.h"
 #include "ui/radio_group.h"
 
 using namespace tramelo;
@@ -114,7 +114,7 @@ const std::vector<TMenuRow>& MenuTable()
         {"&Soubor", "&Zavřít", QKeySequence(Qt::Key_F4), kClosed},
         {"&Soubor", "Zavřít &a konec", none, "Saved | Closed"},
         {"&Soubor", "&Export", Shift(Qt::Key_F2), "Error: Žádné transformace nejsou zadány!",
-         "Error: Nejsou vypočteny pravděpodobnosti! | Modal: TFrmPravdd | Modal: TFrmExportt"},
+         "Error: Nejsou vypočteny pravděpodobnosti! | Modal: ProbabilityDialog | Modal: ExportDialog"},
         {"&Soubor", "&Import", Shift(Qt::Key_F3), "Confirm: Vytvořením nového dokumentu přijdete o všechna data !\r\rChcete přesto vytvořit nový dokument ?"},
         {"&Soubor", "Uložit editační okno", none, "Save: Zadejte jméno obrázku"},
         {"&Soubor", "Uložit výstupní okno", none, "Save: Zadejte jméno obrázku"},
@@ -130,15 +130,15 @@ const std::vector<TMenuRow>& MenuTable()
          "Confirm: Opravdu si přejete smazat VŠECHNY objekty ve scéně?"},
         {"&Editace", "Smazání všech objektů včetně &hlavního", Ctrl(Qt::Key_Delete), "Error: Scéna je již prázdná!",
          "Confirm: Opravdu si přejete smazat VŠECHNY objekty včetně základního objektu?"},
-        {"&Editace", "E&ditace výstupních transformací", none, "Modal: TFrmTr1 0 off"},
+        {"&Editace", "E&ditace výstupních transformací", none, "Modal: OutputTransformationDialog 0 off"},
         {"&Editace", "&Editace vektoru pravděpodobností", QKeySequence(Qt::Key_F6), "Error: Žádná transformace není zadána!",
-         "Modal: TFrmPravdd"},
+         "Modal: ProbabilityDialog"},
         {"&Editace", "Kontrola transformací", QKeySequence(Qt::Key_F7), "Error: Žádné transformace nejsou zadány!",
-         "Modal: TFrmCheckk"},
-        {"&Editace", "&Parametry entity...", none, kNoEntity, "Modal: TEntityParametersDialog"},
+         "Modal: TransformationCheckDialog"},
+        {"&Editace", "&Parametry entity...", none, kNoEntity, "Modal: EntityParametersDialog"},
         {"&Zobrazit", "Z&většit zoom", QKeySequence(Qt::Key_Comma), "View: zoom 4 pan 4 6"},
         {"&Zobrazit", "Z&menšit zoom", QKeySequence(Qt::Key_Period), "View: zoom 1 pan 4 6"},
-        {"&Zobrazit", "&Posun", none, "Modal: TFrmVolbyy"},
+        {"&Zobrazit", "&Posun", none, "Modal: IfsOptionsDialog"},
         {"&Zobrazit", "&Osy", none, "Confirm: Přejete si zobrazit souřadné osy?"},
         {"&Zobrazit", "P&ravítko", none, "Confirm: Přejete si zobrazit pravítko?"},
         {"&Zobrazit", "Mříž&ka", none, "Confirm: Přejete si zobrazit bodovou mřížku?"},
@@ -146,9 +146,9 @@ const std::vector<TMenuRow>& MenuTable()
         {"&Zobrazit", "Čísla &transformací", none, "Confirm: Přejete si zobrazit čísla transformací?"},
         {"&Zobrazit", "Výsle&dný IFS", none, "Confirm: Přejete si zobrazit výsledný fraktál (IFS)?"},
         {"&Zobrazit", "Matice vrc&holů", QKeySequence(Qt::Key_F11), "Error: Základní objekt není zadaný!",
-         "Modal: TFrmObjekt"},
+         "Modal: BasePolygonDialog"},
         {"&Zobrazit", "Mat&ice transformací", QKeySequence(Qt::Key_F12), "Error: Žádné transformace nejsou zadány!",
-         "Modal: TFrmTrans"},
+         "Modal: TransformationListingWindow"},
         {"&Transformace", "&Vytvoření základního objektu", QKeySequence(Qt::Key_Insert), kDrawMainObject, kDropMainObject},
         {"&Transformace", "&Přesun", Ctrl(Qt::Key_M), kNoEntity,
          "Edit: Editační okno: vyberte objekt pro přesunutí označením jeho vrcholu"},
@@ -199,14 +199,14 @@ const std::vector<TMenuRow>& MenuTable()
          "Confirm: Opravdu si přejete smazat VŠECHNY objekty včetně základního objektu?"},
         {"&Transformace", "Nastavení &barvy", Ctrl(Qt::Key_B), kNoEntity,
          "Edit: Editační okno: vyberte objekt pro změnu jeho barvy"},
-        {"&IFS", "&Měřítko", none, "Modal: TFrmVolbyy"},
-        {"&IFS", "&Počet iterací", none, "Modal: TFrmVolbyy"},
-        {"&IFS", "P&očet startovních iterací", none, "Modal: TFrmVolbyy"},
-        {"&IFS", "&Barvy IFS", none, "Modal: TFrmVolbyy"},
+        {"&IFS", "&Měřítko", none, "Modal: IfsOptionsDialog"},
+        {"&IFS", "&Počet iterací", none, "Modal: IfsOptionsDialog"},
+        {"&IFS", "P&očet startovních iterací", none, "Modal: IfsOptionsDialog"},
+        {"&IFS", "&Barvy IFS", none, "Modal: IfsOptionsDialog"},
         {"&IFS", "&Kontrola IFS", QKeySequence(Qt::Key_F7), "Error: Žádné transformace nejsou zadány!",
-         "Modal: TFrmCheckk"},
+         "Modal: TransformationCheckDialog"},
         {"&IFS", "&Způsob výpočtu pravděpodobností", QKeySequence(Qt::Key_F6), "Error: Žádná transformace není zadána!",
-         "Modal: TFrmPravdd"},
+         "Modal: ProbabilityDialog"},
         {"&IFS/Po&sun", "Do&leva", QKeySequence(Qt::Key_4), "View: zoom 2 pan -6 6"},
         {"&IFS/Po&sun", "Do&prava", QKeySequence(Qt::Key_6), "View: zoom 2 pan 14 6"},
         {"&IFS/Po&sun", "&Nahoru", QKeySequence(Qt::Key_8), "View: zoom 2 pan 4 -4"},
@@ -223,26 +223,26 @@ const std::vector<TMenuRow>& MenuTable()
         {"&IFS", "Přek&reslení IFS", QKeySequence(Qt::Key_Space), ""},
         {"&IFS", "Informace o editaci IFS", none, "Help: Změna pohledu na výsledný IFS fraktál"},
         {"&IFS", "Vykreslit ve vysoké kvalitě…", none, "Error: Žádná transformace není zadána!",
-         "Modal: TDensityRenderDialog"},
-        {"&Výstupní transformace", "&Magnet", none, "Modal: TFrmTr1 0 on"},
-        {"&Výstupní transformace", "&Lineární zůžení", none, "Modal: TFrmTr1 1 on"},
-        {"&Výstupní transformace", "&Sinusové zůžení", none, "Modal: TFrmTr1 2 on"},
-        {"&Výstupní transformace", "&Kvadratické zůžení", none, "Modal: TFrmTr1 3 on"},
-        {"&Výstupní transformace", "&Ohyb", none, "Modal: TFrmTr1 4 on"},
-        {"&Výstupní transformace", "&Zkrut", none, "Modal: TFrmTr1 5 on"},
-        {"&Výstupní transformace", "Kolmý zk&rut", none, "Modal: TFrmTr1 6 on"},
-        {"&Výstupní transformace", "Kr&uhová inverze", none, "Modal: TFrmTr1 8 on"},
-        {"&Výstupní transformace", "Černá dír&a", none, "Modal: TFrmTr1 9 on"},
-        {"&Výstupní transformace", "&Inverzní černá díra", none, "Modal: TFrmTr1 10 on"},
-        {"&Výstupní transformace", "S&pirální zkrut", none, "Modal: TFrmTr1 7 on"},
-        {"&Výstupní transformace", "Inverzní &Juliova množina", none, "Modal: TFrmTr1 11 on"},
-        {"&Výstupní transformace", "z->z^&2", none, "Modal: TFrmTr1 12 on"},
-        {"&Výstupní transformace", "z->z^&3", none, "Modal: TFrmTr1 13 on"},
-        {"&Výstupní transformace", "z->z^&4", none, "Modal: TFrmTr1 14 on"},
-        {"&Výstupní transformace", "z->z^&5", none, "Modal: TFrmTr1 15 on"},
-        {"&Výstupní transformace", "z->z^&6", none, "Modal: TFrmTr1 16 on"},
-        {"&Výstupní transformace", "Univerzální transformace", none, "Modal: TFrmTr1 17 on"},
-        {"&Výstupní transformace", "Žádná &transformace", none, "Modal: TFrmTr1 0 off"},
+         "Modal: DensityRenderDialog"},
+        {"&Výstupní transformace", "&Magnet", none, "Modal: OutputTransformationDialog 0 on"},
+        {"&Výstupní transformace", "&Lineární zůžení", none, "Modal: OutputTransformationDialog 1 on"},
+        {"&Výstupní transformace", "&Sinusové zůžení", none, "Modal: OutputTransformationDialog 2 on"},
+        {"&Výstupní transformace", "&Kvadratické zůžení", none, "Modal: OutputTransformationDialog 3 on"},
+        {"&Výstupní transformace", "&Ohyb", none, "Modal: OutputTransformationDialog 4 on"},
+        {"&Výstupní transformace", "&Zkrut", none, "Modal: OutputTransformationDialog 5 on"},
+        {"&Výstupní transformace", "Kolmý zk&rut", none, "Modal: OutputTransformationDialog 6 on"},
+        {"&Výstupní transformace", "Kr&uhová inverze", none, "Modal: OutputTransformationDialog 8 on"},
+        {"&Výstupní transformace", "Černá dír&a", none, "Modal: OutputTransformationDialog 9 on"},
+        {"&Výstupní transformace", "&Inverzní černá díra", none, "Modal: OutputTransformationDialog 10 on"},
+        {"&Výstupní transformace", "S&pirální zkrut", none, "Modal: OutputTransformationDialog 7 on"},
+        {"&Výstupní transformace", "Inverzní &Juliova množina", none, "Modal: OutputTransformationDialog 11 on"},
+        {"&Výstupní transformace", "z->z^&2", none, "Modal: OutputTransformationDialog 12 on"},
+        {"&Výstupní transformace", "z->z^&3", none, "Modal: OutputTransformationDialog 13 on"},
+        {"&Výstupní transformace", "z->z^&4", none, "Modal: OutputTransformationDialog 14 on"},
+        {"&Výstupní transformace", "z->z^&5", none, "Modal: OutputTransformationDialog 15 on"},
+        {"&Výstupní transformace", "z->z^&6", none, "Modal: OutputTransformationDialog 16 on"},
+        {"&Výstupní transformace", "Univerzální transformace", none, "Modal: OutputTransformationDialog 17 on"},
+        {"&Výstupní transformace", "Žádná &transformace", none, "Modal: OutputTransformationDialog 0 off"},
         {"&Okna", "&Kaskáda", none, "Arranged"},
         {"&Okna", "&Mozaika", none, "Arranged"},
         {"&Okna", "&Vyrovnat ikony", none, ""},
@@ -250,7 +250,7 @@ const std::vector<TMenuRow>& MenuTable()
         {"&Okna", "Men&u pro zobrazení", none, "Toggle: CheckBoxZobraz off"},
         {"&Okna", "&Editační okno", none, "Arranged | Toggle: CheckBoxEditWindow off"},
         {"&Okna", "&Výstupní okno", none, "Toggle: CheckBoxOutputWindow off"},
-        {"&Nápověda", "&O programu", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_F1), "Modal: TFrmAboutt"},
+        {"&Nápověda", "&O programu", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_F1), "Modal: AboutDialog"},
         {"&Nápověda/&Nápověda k jednotlivým oknům", "&Hlavní okno", none, "Help: Hlavní okno programu"},
         {"&Nápověda/&Nápověda k jednotlivým oknům", "&Editační okno", none, "Help: Editační okno"},
         {"&Nápověda/&Nápověda k jednotlivým oknům", "&Výstupní okno", none, "Help: Výstupní okno"},
@@ -284,7 +284,7 @@ class MainMenuTest : public QObject {
     QString documentPath;
     TScene scene;
     TLoggingPrompts prompts;
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<MainWindow> form;
     QStringList items;
     QList<QAction*> actions;
 
@@ -294,9 +294,9 @@ class MainMenuTest : public QObject {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible()) return;
         QString entry = "Modal: " + modal->objectName();
-        if (auto* help = qobject_cast<TFrmHelpp*>(modal)) {
-            entry = "Help: " + help->Memo1->toPlainText().section(QLatin1Char('\n'), 1, 1);
-        } else if (auto* tr1 = qobject_cast<TFrmTr1*>(modal)) {
+        if (auto* help = qobject_cast<HelpWindow*>(modal)) {
+            entry = "Help: " + help->textView->toPlainText().section(QLatin1Char('\n'), 1, 1);
+        } else if (auto* tr1 = qobject_cast<OutputTransformationDialog*>(modal)) {
             entry += QStringLiteral(" %1 %2")
                          .arg(tr1->TypTransformaci->ItemIndex())
                          .arg(tr1->PovolitTransformace->ItemIndex() == 0 ? "on" : "off");
@@ -307,7 +307,7 @@ class MainMenuTest : public QObject {
 
     QString Effect(QAction* action)
     {
-        const QString caption = form->EditForm->windowTitle();
+        const QString caption = form->editWindow->windowTitle();
         const float view[3] = {scene.OutputZoom, scene.OutputPanX, scene.OutputPanY};
         const QRect geometry = form->EditSubWindow->geometry();
         QCheckBox* boxes[] = {form->CheckBoxEdit, form->CheckBoxZobraz, form->CheckBoxEditWindow,
@@ -321,7 +321,7 @@ class MainMenuTest : public QObject {
         watcher.stop();
 
         QStringList effect = prompts.Log;
-        if (form->EditForm->windowTitle() != caption) effect << "Edit: " + form->EditForm->windowTitle();
+        if (form->editWindow->windowTitle() != caption) effect << "Edit: " + form->editWindow->windowTitle();
         if (scene.OutputZoom != view[0] || scene.OutputPanX != view[1] || scene.OutputPanY != view[2])
             effect << QStringLiteral("View: zoom %1 pan %2 %3")
                           .arg(double(scene.OutputZoom))
@@ -358,7 +358,7 @@ private slots:
         scene.OutputPanX = 4.0f;
         scene.OutputPanY = 6.0f;
         prompts = TLoggingPrompts{};
-        form = std::make_unique<TMainForm>(scene, prompts);
+        form = std::make_unique<MainWindow>(scene, prompts);
         form->ShowAtStart();
         items.clear();
         actions.clear();
@@ -414,8 +414,8 @@ private slots:
         QTest::addColumn<QString>("caption");
         const QString shear = QStringLiteral("Editační okno: vyberte objekt pro horizontální zkosení");
         const QString scale = QStringLiteral("Editační okno: vyberte objekt pro změnu velikosti označením jeho vrcholu");
-        QTest::newRow("objects, Ctrl+C") << "Edit1" << int(Qt::Key_C) << shear;
-        QTest::newRow("vertices, Ctrl+A") << "Edit2" << int(Qt::Key_A) << scale;
+        QTest::newRow("objects, Ctrl+C") << "objectCountEdit" << int(Qt::Key_C) << shear;
+        QTest::newRow("vertices, Ctrl+A") << "vertexCountEdit" << int(Qt::Key_A) << scale;
         QTest::newRow("X, Ctrl+A") << "EditX" << int(Qt::Key_A) << scale;
         QTest::newRow("Y, Ctrl+C") << "EditY" << int(Qt::Key_C) << shear;
     }
@@ -428,13 +428,13 @@ private slots:
         Start(false);
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        auto* counter = form->EditForm->findChild<QLineEdit*>(box);
+        auto* counter = form->editWindow->findChild<QLineEdit*>(box);
         QVERIFY(counter);
         QTest::mouseClick(counter, Qt::LeftButton, {}, QPoint(5, 5));
         // The key goes where the window system would send it: to the focus.
         QWidget* focus = QApplication::focusWidget();
         QTest::keyClick(focus ? focus : form.get(), static_cast<Qt::Key>(key), Qt::ControlModifier);
-        QCOMPARE(form->EditForm->windowTitle(), caption);
+        QCOMPARE(form->editWindow->windowTitle(), caption);
         QCOMPARE(prompts.Log, QStringList());
     }
 };

@@ -14,11 +14,11 @@
 #include "files/document_file.h"
 #include "model/scene.h"
 #include "scripted_prompts.h"
-#include "ui/edit_form.h"
-#include "ui/frm_krokk.h"
-#include "ui/frm_tr1.h"
-#include "ui/main_form.h"
-#include "ui/output_form.h"
+#include "ui/edit_window.h"
+#include "ui/step_dialog.h"
+#include "ui/output_transformation_dialog.h"
+#include "ui/main_window.h"
+#include "ui/output_window.h"
 #include "ui/radio_group.h"
 #include "ui/view_palette.h"
 
@@ -51,7 +51,7 @@ class OutputWindowTest : public QObject {
 
     TScene scene;
     test::TScriptedPrompts prompts;
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<MainWindow> form;
 
 private slots:
     void init()
@@ -59,26 +59,26 @@ private slots:
         scene = TScene{};
         QVERIFY(ReadDocumentFile(TEST_DATA_DIR "/fern.trm", scene).Opened);
         prompts = test::TScriptedPrompts{};
-        form = std::make_unique<TMainForm>(scene, prompts);
+        form = std::make_unique<MainWindow>(scene, prompts);
         form->ShowAtStart();
     }
     void cleanup() { form.reset(); }
 
     void startsWithoutAutomaticRedraw()
     {
-        TOutputForm* out = form->OutputForm;
-        QCOMPARE(out->RadioGroup1->ItemIndex(), 1);
-        QCOMPARE(out->RadioGroup1->Item(1)->text(), QStringLiteral("&NE"));
-        QCOMPARE(out->Button1->text(), QStringLiteral("500"));
-        QCOMPARE(out->Button2->text(), QStringLiteral("10"));
+        OutputWindow* out = form->outputWindow;
+        QCOMPARE(out->redrawGroup->ItemIndex(), 1);
+        QCOMPARE(out->redrawGroup->Item(1)->text(), QStringLiteral("&NE"));
+        QCOMPARE(out->iterationCountButton->text(), QStringLiteral("500"));
+        QCOMPARE(out->startIterationCountButton->text(), QStringLiteral("10"));
         QCOMPARE(InkedPixels(out->Canvas()), std::size_t(0));
     }
 
     void viewCommandsDrawOnlyWhenAutomatic()
     {
-        TOutputForm* out = form->OutputForm;
+        OutputWindow* out = form->outputWindow;
         form->Action("Doprava1")->trigger();
-        form->EditForm->ButtonRedrawClick();
+        form->editWindow->ButtonRedrawClick();
         QCOMPARE(scene.OutputPanX, 10.0f);
         QCOMPARE(InkedPixels(out->Canvas()), std::size_t(0));
 
@@ -86,7 +86,7 @@ private slots:
         QVERIFY(InkedPixels(out->Canvas()) > 100);
 
         out->Canvas().Fill(kWhite);
-        out->RadioGroup1->Item(0)->click();  // "&ANO"
+        out->redrawGroup->Item(0)->click();  // "&ANO"
         form->Action("Zvetsit1")->trigger();
         QVERIFY(InkedPixels(out->Canvas()) > 100);
         QVERIFY(prompts.Shown.empty());
@@ -94,9 +94,9 @@ private slots:
 
     void spaceDrawsWhateverTheSettingThePaletteOnlyAsks()
     {
-        TOutputForm* out = form->OutputForm;
-        QCOMPARE(out->RadioGroup1->ItemIndex(), 1);  // "&NE", the start value
-        form->ZmenaPohleduForm->findChild<QToolButton*>("ButtonRedraw")->click();
+        OutputWindow* out = form->outputWindow;
+        QCOMPARE(out->redrawGroup->ItemIndex(), 1);  // "&NE", the start value
+        form->viewPalette->findChild<QToolButton*>("ButtonRedraw")->click();
         QCOMPARE(InkedPixels(out->Canvas()), std::size_t(0));
 
         form->activateWindow();
@@ -111,13 +111,13 @@ private slots:
 
     void iterationButtonsOpenTheOptions()
     {
-        WithModal([&] { form->OutputForm->Button2->click(); },
+        WithModal([&] { form->outputWindow->startIterationCountButton->click(); },
                   [](QWidget* dialog) {
-                      QCOMPARE(dialog->objectName(), QStringLiteral("TFrmVolbyy"));
-                      dialog->findChild<QSlider*>("TrackBar2")->setValue(100);
+                      QCOMPARE(dialog->objectName(), QStringLiteral("IfsOptionsDialog"));
+                      dialog->findChild<QSlider*>("startIterationSlider")->setValue(100);
                   });
         QCOMPARE(scene.Settings.StartIterations, 1000);
-        QCOMPARE(form->OutputForm->Button2->text(), QStringLiteral("1000"));
+        QCOMPARE(form->outputWindow->startIterationCountButton->text(), QStringLiteral("1000"));
     }
 
     void floatFaultEndsTheDrawingInTheDefaultBox()
@@ -128,14 +128,14 @@ private slots:
         scene.Entities[2] = TEntity{};
         scene.Entities[2].A11 = scene.Entities[2].A22 = 0;
         scene.Entities[2].TX = scene.Entities[2].TY = 1e-35f;
-        TFrmTr1* tr = form->FrmTr1;
-        tr->TrackBar[0]->setValue(200);  // Xr = 1000
-        tr->TrackBar[2]->setValue(200);  // K1 = 5
+        OutputTransformationDialog* tr = form->outputTransformationDialog;
+        tr->parameterSliders[0]->setValue(200);  // Xr = 1000
+        tr->parameterSliders[2]->setValue(200);  // K1 = 5
         WithModal([&] { form->Action("InverzniCernaDira1")->trigger(); }, [](QWidget*) {});
         QCOMPARE(tr->TypTransformaci->ItemIndex(), 10);
         QCOMPARE(tr->PovolitTransformace->ItemIndex(), 0);
 
-        form->OutputForm->ButtonRedraw->click();
+        form->outputWindow->ButtonRedraw->click();
         QCOMPARE(prompts.Shown, std::vector<test::TShownBox>({{"DefaultError", "Floating point overflow."}}));
 
         WithModal([&] { form->Action("ZadnaTransformace1")->trigger(); }, [](QWidget*) {});
@@ -145,20 +145,20 @@ private slots:
 
     void gridStepDialogRules()
     {
-        TFrmKrokk* d = form->FrmKrokk;
-        QSpinBox* spin = d->SpinEdit1;
+        StepDialog* d = form->stepDialog;
+        QSpinBox* spin = d->stepSpinBox;
         QCOMPARE(spin->value(), 10);  // not the scene's 16
         spin->setValue(12);
-        d->Button1->click();
+        d->minusTenButton->click();
         QCOMPARE(spin->value(), 3);
         spin->setValue(45);
-        d->Button2->click();
+        d->plusTenButton->click();
         QCOMPARE(spin->value(), 50);
         // however the dialog is closed, the grid takes its value
-        WithModal([&] { form->EditForm->ButtonKrokClick(); },
-                  [](QWidget* dialog) { dialog->findChild<QSpinBox*>("SpinEdit1")->setValue(21); });
+        WithModal([&] { form->editWindow->ButtonKrokClick(); },
+                  [](QWidget* dialog) { dialog->findChild<QSpinBox*>("stepSpinBox")->setValue(21); });
         QCOMPARE(scene.Settings.GridStep, 21);
-        WithModal([&] { form->EditForm->ButtonKrokClick(); }, [](QWidget*) {});
+        WithModal([&] { form->editWindow->ButtonKrokClick(); }, [](QWidget*) {});
         QCOMPARE(scene.Settings.GridStep, 21);
     }
 
@@ -180,9 +180,9 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, key);
         QFETCH(int, step);
-        WithModal([&] { form->EditForm->ButtonKrokClick(); },
+        WithModal([&] { form->editWindow->ButtonKrokClick(); },
                   [&](QWidget* dialog) {
-                      auto* spin = dialog->findChild<QSpinBox*>("SpinEdit1");
+                      auto* spin = dialog->findChild<QSpinBox*>("stepSpinBox");
                       spin->setFocus();
                       QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
                       QTest::keyClick(spin, Qt::Key_Backspace);
@@ -191,7 +191,7 @@ private slots:
                   });
         QCOMPARE(scene.Settings.GridStep, step);
         // and the box shows the step the grid took at its next opening
-        QCOMPARE(form->FrmKrokk->SpinEdit1->value(), step);
+        QCOMPARE(form->stepDialog->stepSpinBox->value(), step);
     }
 };
 

@@ -11,7 +11,7 @@
 #include "model/probability_table.h"
 #include "model/scene.h"
 #include "scripted_prompts.h"
-#include "ui/frm_pravdd.h"
+#include "ui/probability_dialog.h"
 #include "ui/radio_group.h"
 #include "ui/string_grid.h"
 
@@ -45,12 +45,12 @@ class ProbabilityDialogTest : public QObject {
 
     TScene scene;
     TScriptedPrompts prompts;
-    std::unique_ptr<TFrmPravdd> dialog;
+    std::unique_ptr<ProbabilityDialog> dialog;
 
-    QString Cell(int r, int c) const { return dialog->StringGrid1->Cell(r, c); }
+    QString Cell(int r, int c) const { return dialog->probabilityGrid->Cell(r, c); }
     void ClickRow(int row)
     {
-        TStringGrid* grid = dialog->StringGrid1;
+        StringGrid* grid = dialog->probabilityGrid;
         grid->scrollToItem(grid->item(row, 1));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, 1)).center());
     }
@@ -60,7 +60,7 @@ private slots:
     {
         scene = SmallScene();
         prompts = TScriptedPrompts{};
-        dialog = std::make_unique<TFrmPravdd>(scene, prompts, nullptr);
+        dialog = std::make_unique<ProbabilityDialog>(scene, prompts, nullptr);
         dialog->Fill();
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
@@ -70,8 +70,8 @@ private slots:
     void fillsTableMethodAndFirstEntity()
     {
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Tabulka pravděpodobností jednotlivých transformací"));
-        QCOMPARE(dialog->StringGrid1->rowCount(), 100);
-        QCOMPARE(dialog->StringGrid1->columnCount(), 7);
+        QCOMPARE(dialog->probabilityGrid->rowCount(), 100);
+        QCOMPARE(dialog->probabilityGrid->columnCount(), 7);
         const QStringList header0 = {"Pořadí", "Obsah", "Hodnota", "Pravděpod.", "Pravděpod.", "Absolutní", "Relativní"};
         const QStringList header1 = {"transformace", "objektu", "kontrakce", "vypočtená", "zadaná", "změna", "změna"};
         for (int c = 0; c < 7; ++c) {
@@ -89,55 +89,55 @@ private slots:
         QCOMPARE(Cell(4, 3), QStringLiteral("  0.2000"));
         QCOMPARE(scene.Settings.ExtractionCount, 1);
 
-        QCOMPARE(dialog->RadioGroup1->ItemIndex(), 0);
-        QCOMPARE(dialog->RadioGroup1->Item(5)->text(), QStringLiteral("Uživatelem zadaná pravděpodobnost"));
+        QCOMPARE(dialog->probabilityMethodGroup->ItemIndex(), 0);
+        QCOMPARE(dialog->probabilityMethodGroup->Item(5)->text(), QStringLiteral("Uživatelem zadaná pravděpodobnost"));
         QCOMPARE(dialog->SelectedSlot(), 2);
-        QCOMPARE(dialog->Edit1->text(), QStringLiteral("  2"));
-        QCOMPARE(dialog->Edit2->text(), QStringLiteral("  0.8000"));
-        QCOMPARE(dialog->Edit3->text(), QStringLiteral("  0.3000"));
-        QCOMPARE(dialog->TrackBar1->value(), 30);
-        QCOMPARE(dialog->Shape1->property("colour").toUInt(), 0x0000FFu);
-        QCOMPARE(dialog->Shape1->pixmap().toImage().pixelColor(20, 20), QColor(255, 0, 0));
-        QCOMPARE(dialog->StringGrid1->currentRow(), 2);
-        QCOMPARE(dialog->StringGrid1->currentColumn(), 1);
+        QCOMPARE(dialog->entityNumberEdit->text(), QStringLiteral("  2"));
+        QCOMPARE(dialog->computedProbabilityEdit->text(), QStringLiteral("  0.8000"));
+        QCOMPARE(dialog->enteredProbabilityEdit->text(), QStringLiteral("  0.3000"));
+        QCOMPARE(dialog->userProbabilitySlider->value(), 30);
+        QCOMPARE(dialog->colourSample->property("colour").toUInt(), 0x0000FFu);
+        QCOMPARE(dialog->colourSample->pixmap().toImage().pixelColor(20, 20), QColor(255, 0, 0));
+        QCOMPARE(dialog->probabilityGrid->currentRow(), 2);
+        QCOMPARE(dialog->probabilityGrid->currentColumn(), 1);
     }
 
     void sliderWritesOnlyWhenMoved()
     {
-        dialog->BitBtn7->click();  // slot 3, entered 1.5: the slider stops at 100
-        QCOMPARE(dialog->Edit1->text(), QStringLiteral("  3"));
-        QCOMPARE(dialog->TrackBar1->value(), 100);
-        QCOMPARE(dialog->Edit3->text(), QStringLiteral("  1.5000"));
+        dialog->nextEntityButton->click();  // slot 3, entered 1.5: the slider stops at 100
+        QCOMPARE(dialog->entityNumberEdit->text(), QStringLiteral("  3"));
+        QCOMPARE(dialog->userProbabilitySlider->value(), 100);
+        QCOMPARE(dialog->enteredProbabilityEdit->text(), QStringLiteral("  1.5000"));
         QCOMPARE(scene.Entities[3].UserProbability, 1.5f);
-        dialog->BitBtn7->click();  // slot 4, entered 0.123
-        QCOMPARE(dialog->TrackBar1->value(), 12);
+        dialog->nextEntityButton->click();  // slot 4, entered 0.123
+        QCOMPARE(dialog->userProbabilitySlider->value(), 12);
         QCOMPARE(scene.Entities[4].UserProbability, 0.123f);
 
-        dialog->BitBtn6->click();
-        dialog->TrackBar1->setFocus();
-        QTest::keyClick(dialog->TrackBar1, Qt::Key_End);  // the person moves it to 100
-        QTest::keyClick(dialog->TrackBar1, Qt::Key_Left);
+        dialog->previousEntityButton->click();
+        dialog->userProbabilitySlider->setFocus();
+        QTest::keyClick(dialog->userProbabilitySlider, Qt::Key_End);  // the person moves it to 100
+        QTest::keyClick(dialog->userProbabilitySlider, Qt::Key_Left);
         QCOMPARE(scene.Entities[3].UserProbability, 0.99f);
-        QCOMPARE(dialog->Edit3->text(), QStringLiteral("  0.9900"));
+        QCOMPARE(dialog->enteredProbabilityEdit->text(), QStringLiteral("  0.9900"));
         QCOMPARE(Cell(3, 4), QStringLiteral("  1.5000"));  // the table waits for the next recompute
 
-        dialog->BitBtn3->click();
+        dialog->recomputeButton->click();
         QCOMPARE(Cell(3, 4), QStringLiteral("  0.9900"));
         QCOMPARE(dialog->SelectedSlot(), 3);
     }
 
     void previousNextAndGridClicks()
     {
-        dialog->BitBtn6->click();
+        dialog->previousEntityButton->click();
         QCOMPARE(dialog->SelectedSlot(), 2);
-        dialog->BitBtn7->click();
-        dialog->BitBtn7->click();
-        dialog->BitBtn7->click();
+        dialog->nextEntityButton->click();
+        dialog->nextEntityButton->click();
+        dialog->nextEntityButton->click();
         QCOMPARE(dialog->SelectedSlot(), 4);
 
         ClickRow(3);
         QCOMPARE(dialog->SelectedSlot(), 3);
-        QCOMPARE(dialog->Edit1->text(), QStringLiteral("  3"));
+        QCOMPARE(dialog->entityNumberEdit->text(), QStringLiteral("  3"));
         for (int row : {0, 1, 5, 60}) {
             ClickRow(row);
             QCOMPARE(dialog->SelectedSlot(), 3);
@@ -146,34 +146,34 @@ private slots:
         // with one entity neither button moves
         scene.EntityCount = 2;
         dialog->Fill();
-        dialog->BitBtn7->click();
-        dialog->BitBtn6->click();
+        dialog->nextEntityButton->click();
+        dialog->previousEntityButton->click();
         QCOMPARE(dialog->SelectedSlot(), 2);
         QCOMPARE(Cell(3, 0), QString());
     }
 
     void methodChangeRecomputesTheTableOnly()
     {
-        dialog->RadioGroup1->Item(5)->click();
+        dialog->probabilityMethodGroup->Item(5)->click();
         QCOMPARE(scene.Settings.ProbabilityMethod, std::uint8_t{5});
         // entered 0.3, 1.5 and 0.123 divided by their sum 1.923
         QCOMPARE(Cell(2, 3), QStringLiteral("  0.1560"));
         QCOMPARE(Cell(3, 3), QStringLiteral("  0.7800"));
         QCOMPARE(Cell(4, 3), QStringLiteral("  0.0640"));
-        QCOMPARE(dialog->Edit2->text(), QStringLiteral("  0.8000"));  // the panel keeps its last values
-        dialog->BitBtn3->click();
-        QCOMPARE(dialog->Edit2->text(), QStringLiteral("  0.1560"));
+        QCOMPARE(dialog->computedProbabilityEdit->text(), QStringLiteral("  0.8000"));  // the panel keeps its last values
+        dialog->recomputeButton->click();
+        QCOMPARE(dialog->computedProbabilityEdit->text(), QStringLiteral("  0.1560"));
     }
 
     void colourChosenOrCancelled()
     {
         prompts.Colours = {0x00FF00u, std::nullopt};
-        dialog->BitBtn5->click();
+        dialog->colourButton->click();
         QCOMPARE(scene.Entities[2].Color, 0x00FF00u);
-        QCOMPARE(dialog->Shape1->property("colour").toUInt(), 0x00FF00u);
-        dialog->BitBtn5->click();
+        QCOMPARE(dialog->colourSample->property("colour").toUInt(), 0x00FF00u);
+        dialog->colourButton->click();
         QCOMPARE(scene.Entities[2].Color, 0x00FF00u);
-        QVERIFY(dialog->BitBtn5->isDefault());
+        QVERIFY(dialog->colourButton->isDefault());
     }
 
     void faultOfARecomputeIsShownNotThrown()
@@ -181,24 +181,24 @@ private slots:
         // a coefficient whose image cannot be rounded to a pixel
         scene.Entities[4].A11 = 1e30f;
         scene.Entities[4].A22 = 1e-31f;
-        dialog->RadioGroup1->Item(2)->click();
+        dialog->probabilityMethodGroup->Item(2)->click();
         QCOMPARE(prompts.Shown, (std::vector<TShownBox>{{"DefaultError", "Invalid floating point operation."}}));
         QVERIFY(dialog->isVisible());
     }
 
     void buttonsCloseAndAskForHelp()
     {
-        QSignalSpy help(dialog.get(), &TFrmPravdd::HelpRequested);
-        dialog->BitBtn2->click();
+        QSignalSpy help(dialog.get(), &ProbabilityDialog::HelpRequested);
+        dialog->helpButton->click();
         QCOMPARE(help.size(), 1);
         QCOMPARE(help.front().front().toString(), QStringLiteral("Editace pravděpodobností"));
         const struct { QPushButton* button; const char* caption; } buttons[] = {
-            {dialog->BitBtn6, "Př&edchozí"}, {dialog->BitBtn7, "&Následující"}, {dialog->BitBtn5, "&Barva"},
-            {dialog->BitBtn3, "Přepoče&t"},  {dialog->BitBtn1, "&OK"},          {dialog->BitBtn4, "&Zavřít"},
-            {dialog->BitBtn2, "&Pomoc"},
+            {dialog->previousEntityButton, "Př&edchozí"}, {dialog->nextEntityButton, "&Následující"}, {dialog->colourButton, "&Barva"},
+            {dialog->recomputeButton, "Přepoče&t"},  {dialog->okButton, "&OK"},          {dialog->closeButton, "&Zavřít"},
+            {dialog->helpButton, "&Pomoc"},
         };
         for (const auto& b : buttons) QCOMPARE(b.button->text(), QString::fromUtf8(b.caption));
-        dialog->BitBtn4->click();
+        dialog->closeButton->click();
         QVERIFY(!dialog->isVisible());
     }
 };

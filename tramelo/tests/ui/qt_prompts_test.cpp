@@ -56,7 +56,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QString, caption);
         QFETCH(int, icon);
-        TQtPrompts prompts;
+        QtPrompts prompts;
         TSeenBox seen;
         AnswerNextBox(seen, QStringLiteral("OK"));
         const std::string text = "Hlavní objekt obsahuje málo vrcholů!\r\nDruhý řádek.";
@@ -75,7 +75,7 @@ private slots:
 
     void confirmIsTrueOnlyForYes()
     {
-        TQtPrompts prompts;
+        QtPrompts prompts;
         TSeenBox seen;
         AnswerNextBox(seen, QStringLiteral("&Yes"));
         QVERIFY(prompts.Confirm("Opravdu?"));
@@ -89,7 +89,7 @@ private slots:
 
     void saveChangesAnswersEachOfItsThreeButtons()
     {
-        TQtPrompts prompts;
+        QtPrompts prompts;
         const struct {
             const char* press;
             TSaveAnswer answer;

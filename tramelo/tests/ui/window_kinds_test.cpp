@@ -5,7 +5,7 @@
 
 #include "model/scene.h"
 #include "scripted_prompts.h"
-#include "ui/main_form.h"
+#include "ui/main_window.h"
 
 using namespace tramelo;
 
@@ -14,13 +14,13 @@ class WindowKindsTest : public QObject {
 
     TScene scene;
     test::TScriptedPrompts prompts;
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<MainWindow> form;
 
 private slots:
     void init()
     {
         scene = TScene{};
-        form = std::make_unique<TMainForm>(scene, prompts);
+        form = std::make_unique<MainWindow>(scene, prompts);
     }
     void cleanup() { form.reset(); }
 
@@ -28,10 +28,10 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("fixedSize");
-        QTest::newRow("editing palette") << "TEditacniMenuForm" << true;
-        QTest::newRow("view palette") << "TZmenaPohleduForm" << true;
-        QTest::newRow("vertex listing") << "TFrmObjekt" << false;
-        QTest::newRow("calculation options") << "TFrmVolbyy" << true;
+        QTest::newRow("editing palette") << "EditPalette" << true;
+        QTest::newRow("view palette") << "ViewPalette" << true;
+        QTest::newRow("vertex listing") << "BasePolygonDialog" << false;
+        QTest::newRow("calculation options") << "IfsOptionsDialog" << true;
     }
     void windowKinds()
     {

@@ -1,0 +1,127 @@
+#include "ui/progress_window.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+
+#include "ui/background_job.h"
+
+namespace orbelin {
+
+namespace {
+const QString kStop = QStringLiteral("Přerušit");
+}
+
+ProgressWindow::ProgressWindow(QWidget* parent)
+    // No title-bar buttons: some window managers put a close, minimise and
+    // maximise button on every title bar whatever the window asks, so the
+    // window goes without one and draws its own raised border instead.
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint)
+{
+    setWindowTitle(QStringLiteral("Bar"));
+    setFixedSize(256, 98);
+    auto* border = new QFrame(this);
+    border->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    border->setLineWidth(2);
+    border->setGeometry(0, 0, 256, 98);
+    stateLabel = new QLabel(QStringLiteral("computing..."), this);
+    stateLabel->setGeometry(8, 8, 240, 16);
+    progressBar = new QProgressBar(this);
+    progressBar->setGeometry(8, 30, 240, 20);
+    progressBar->setRange(0, 100);
+    progressBar->setValue(0);
+    progressBar->setTextVisible(false);
+    stopButton = new QPushButton(QStringLiteral("OK"), this);
+    stopButton->setGeometry(90, 62, 75, 25);
+    closeTimer = new QTimer(this);
+    closeTimer->setInterval(20);
+    closeTimer->setSingleShot(true);
+    poll_ = new QTimer(this);
+    poll_->setInterval(10);
+    connect(stopButton, &QPushButton::clicked, this, &ProgressWindow::StopButtonClick);
+    connect(closeTimer, &QTimer::timeout, this, [this] { accept(); });
+    connect(poll_, &QTimer::timeout, this, &ProgressWindow::Poll);
+}
+
+void ProgressWindow::Run(BackgroundJob& job, Hooks hooks)
+{
+    job_ = &job;
+    hooks_ = std::move(hooks);
+    started_ = false;
+    // Once minimised the window would open minimised for good, and modal it
+    // would take the main window along: it always opens in its normal state.
+    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    if (QWidget* main = parentWidget() ? parentWidget()->window() : nullptr; main && main->isMinimized())
+        main->showNormal();
+    exec();
+    job_ = nullptr;
+}
+
+void ProgressWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (job_ != nullptr && !started_) QTimer::singleShot(0, this, &ProgressWindow::Activate);
+}
+
+void ProgressWindow::Activate()
+{
+    if (job_ == nullptr || started_) return;
+    started_ = true;
+    computing_ = true;
+    if (hooks_.Started) hooks_.Started();
+    stopButton->setText(kStop);
+    progressBar->setValue(0);
+    stateLabel->setText(QStringLiteral("  Počítám..."));
+    progressBar->setMaximum(job_->Total());
+    // The end of the work wakes the window at once; the poll only moves the bar.
+    job_->WhenFinished([this] { QMetaObject::invokeMethod(this, &ProgressWindow::Poll, Qt::QueuedConnection); });
+    job_->Start();
+    poll_->start();
+}
+
+void ProgressWindow::ShowDone()
+{
+    // The columns run 0..400 against a maximum of 400: the last one fills the bar.
+    progressBar->setValue(std::min(job_->Done(), progressBar->maximum()));
+}
+
+void ProgressWindow::Poll()
+{
+    if (!computing_) return;
+    ShowDone();
+    if (job_->Finished()) Finish();
+}
+
+void ProgressWindow::Finish()
+{
+    poll_->stop();
+    job_->Wait();
+    computing_ = false;
+    ShowDone();
+    if (hooks_.Finished) hooks_.Finished();
+    stopButton->setText(QStringLiteral("OK"));
+    closeTimer->start();
+}
+
+void ProgressWindow::StopButtonClick()
+{
+    if (!started_) return;  // the work has not begun yet: nothing to stop or close
+    if (computing_ && stopButton->text() == kStop) {
+        job_->Stop();
+        Finish();
+    }
+    closeTimer->stop();
+    accept();
+}
+
+void ProgressWindow::reject()
+{
+    // Escape or the window manager: never leave the workers writing a map
+    // that nobody waits for.
+    StopButtonClick();
+}
+
+}  // namespace orbelin
