@@ -132,6 +132,8 @@ void HistoryArrow(QPainter& p, bool forward)
 
 const QHash<QString, Painter>& Painters()
 {
+    // One picture a row, short ones on a single line.
+    // clang-format off
     static const QHash<QString, Painter> painters = {
         {"new", [](QPainter& p) { Page(p); Letter(p, "+", kResult, QRectF(4, 6, 12, 12), 11); }},
         {"open", [](QPainter& p) {
@@ -372,6 +374,7 @@ const QHash<QString, Painter>& Painters()
                  p.drawEllipse(c, 1.2, 1.2);
          }},
     };
+    // clang-format on
     return painters;
 }
 
