@@ -14,6 +14,8 @@ std::vector<CommandEntry> Build()
     std::vector<CommandEntry> t;
     const char* kinds[] = {"Orig. mandelbrot", "Mandelbrot4", "Barnsley", "Lambda", "Manowar",
                            "Mandel(sin)", "Mandel(cos)", "Spider", "Unity"};
+    // built once; its length is whatever the rows below make it
+    // NOLINTNEXTLINE(performance-inefficient-vector-operation)
     for (int k = 0; k < 9; ++k) t.push_back({kFile, kNew, kinds[k], nullptr, nullptr, Command::NewFractal, k});
     t.push_back({kFile, nullptr, "&Otevřít...", "Ctrl+O", nullptr, Command::Open, 0});
     t.push_back({kFile, nullptr, "&Uložit", "Ctrl+S", nullptr, Command::Save, 0});
