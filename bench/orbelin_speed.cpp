@@ -232,11 +232,12 @@ void CliProcess(benchmark::State& state)
     for (double v : {c.xMin, c.yMin, c.xMax, c.yMax}) {
         char text[64];
         std::snprintf(text, sizeof text, "%.17g", v);
-        args.push_back(text);
+        args.emplace_back(text);
     }
-    args.push_back("--iterations");
+    args.emplace_back("--iterations");
     args.push_back(std::to_string(c.iterations));
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     double childSeconds = 0.0;  // the process's own processor time, user and system

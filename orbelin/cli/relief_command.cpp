@@ -29,6 +29,7 @@ void RerunInsideVirtualDisplay(const Args& args)
     std::vector<std::string> words = {"xvfb-run", "-a", "-s", "-screen 0 1024x768x24", self, "relief"};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
     ::execvp("xvfb-run", argv.data());  // returns only when xvfb-run is not installed

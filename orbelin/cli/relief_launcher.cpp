@@ -26,6 +26,7 @@ int Relief(const Args& args)
     std::vector<std::string> words = {path, "relief"};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
     ::execv(path.c_str(), argv.data());

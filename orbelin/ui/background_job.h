@@ -15,6 +15,8 @@ public:
     virtual void Stop() = 0;            // the rest finishes at once
     virtual void Wait() = 0;            // returns when every worker has ended
     // Called from a worker the moment the work is over (set before Start).
+    // Taken by value: the jobs that use it keep it.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void WhenFinished(std::function<void()> notify) { (void)notify; }
 };
 

@@ -14,7 +14,9 @@ constexpr const char* kNew = "&Nový";
 std::vector<CommandEntry> Build()
 {
     std::vector<CommandEntry> t;
-    // one item per kind of the formula table, so a new formula needs no change here
+    // one item per kind of the formula table, so a new formula needs no change here;
+    // built once, its length is whatever the rows below make it
+    // NOLINTNEXTLINE(performance-inefficient-vector-operation)
     for (int k = 0; k < kKindCount; ++k)
         t.push_back({kFile, kNew, KindCaption(k), nullptr, nullptr, Command::NewFractal, k});
     t.push_back({kFile, nullptr, "&Otevřít...", "Ctrl+O", nullptr, Command::Open, 0});

@@ -7,8 +7,8 @@ namespace orbelin {
 
 char UserDecimalSeparator()
 {
-    locale_t user = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
-    if (user == static_cast<locale_t>(0)) return '.';
+    locale_t user = newlocale(LC_NUMERIC_MASK, "", nullptr);
+    if (user == nullptr) return '.';
     const char* radix = nl_langinfo_l(RADIXCHAR, user);
     // A separator of more than one byte has no place in the byte-wide API.
     const char separator = radix && radix[0] && !radix[1] ? radix[0] : '.';

@@ -79,7 +79,7 @@ std::string SettingsFileName(const std::string& programPath)
 std::string SettingsFilePath(const std::string& programPath, bool programFolderWritable,
                              const std::string& userConfigFolder)
 {
-    const std::string beside = SettingsFileName(programPath);
+    std::string beside = SettingsFileName(programPath);
     if (programFolderWritable || userConfigFolder.empty()) return beside;
     const std::size_t slash = beside.find_last_of("/\\");
     const std::string name = slash == std::string::npos ? beside : beside.substr(slash + 1);

@@ -52,7 +52,7 @@ bool SignedDigits(const std::string& t, long long& value)
 
 locale_t CLocale()
 {
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
     return c;
 }
 }  // namespace

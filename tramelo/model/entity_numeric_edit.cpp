@@ -150,10 +150,10 @@ bool RunTypedOperation(TScene& scene, int slot, const TTypedOperation& typed, TP
 {
     const auto labels = OperationValueLabels(typed.Operation);
     std::vector<std::pair<std::string, const std::string*>> boxes = {{labels[0], &typed.First}};
-    if (!labels[1].empty()) boxes.push_back({labels[1], &typed.Second});
+    if (!labels[1].empty()) boxes.emplace_back(labels[1], &typed.Second);
     if (typed.Operation != TNumericOperation::Move) {
-        boxes.push_back({"Bod x", &typed.PointX});
-        boxes.push_back({"Bod y", &typed.PointY});
+        boxes.emplace_back("Bod x", &typed.PointX);
+        boxes.emplace_back("Bod y", &typed.PointY);
     }
     std::vector<long double> values;
     if (!ReadBoxes(boxes, values, prompts)) return false;
@@ -178,7 +178,7 @@ bool RunTypedOperation(TScene& scene, int slot, const TTypedOperation& typed, TP
 bool RunTypedCoefficients(TScene& scene, int slot, const std::array<std::string, 6>& texts, TPrompts& prompts)
 {
     std::vector<std::pair<std::string, const std::string*>> boxes;
-    for (int i = 0; i < 6; ++i) boxes.push_back({kCoefficientLabels[i], &texts[static_cast<std::size_t>(i)]});
+    for (int i = 0; i < 6; ++i) boxes.emplace_back(kCoefficientLabels[i], &texts[static_cast<std::size_t>(i)]);
     std::vector<long double> values;
     if (!ReadBoxes(boxes, values, prompts)) return false;
     const long double typed[6] = {values[0], values[1], values[2], values[3], values[4], values[5]};

@@ -65,7 +65,7 @@ bool TSceneHistory::Record(const TScene& scene, const std::string& name)
     TSceneContent now = TSceneContent::Of(scene);
     if (SameContent(now, states_[current_].Content)) return false;
     states_.erase(states_.begin() + static_cast<std::ptrdiff_t>(current_) + 1, states_.end());
-    states_.push_back({std::move(now), name, nextId_++});
+    states_.push_back({now, name, nextId_++});
     ++current_;
     // the oldest state goes, so memory stays within limit + 1 snapshots
     while (states_.size() > limit_ + 1) {

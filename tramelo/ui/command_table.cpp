@@ -66,6 +66,8 @@ std::vector<MenuCommand> MainCommands(MainWindow& f)
     using C = EntityCommand;
     using V = ViewCommand;
 
+    // One command a row, as the menus list them.
+    // clang-format off
     std::vector<MenuCommand> rows = {
         {{soubor}, "Novy1", "&Nový", QKeySequence(Qt::CTRL | Qt::Key_F3), {}, plain, Document(f, &TDocumentCommands::New)},
         {{soubor}, "Otevrit1", "&Otevřít", QKeySequence(Qt::Key_F3), {}, plain, Document(f, &TDocumentCommands::Open)},
@@ -238,6 +240,7 @@ std::vector<MenuCommand> MainCommands(MainWindow& f)
         {{napoveda}, "SystemoveInformace1", "&Systémové informace", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_F12), {},
          plain, [&f] { f.ShowInformation(); }},
     };
+    // clang-format on
     // The help pages of the windows with the captions of their page table; the
     // menu lists the import before the FractInt export.
     using P = THelpPage;

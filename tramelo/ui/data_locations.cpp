@@ -28,7 +28,7 @@ QStringList DataFolders()
 QString FindDataFile(const QString& relativePath)
 {
     for (const QString& folder : DataFolders()) {
-        const QString path = QDir(folder).absoluteFilePath(relativePath);
+        QString path = QDir(folder).absoluteFilePath(relativePath);
         if (QFileInfo(path).isFile()) return path;
     }
     return {};

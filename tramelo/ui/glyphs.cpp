@@ -132,6 +132,8 @@ void HistoryArrow(QPainter& p, bool forward)
 
 const QHash<QString, Painter>& Painters()
 {
+    // One picture a row, short ones on a single line.
+    // clang-format off
     static const QHash<QString, Painter> painters = {
         {"new", [](QPainter& p) { Page(p); Letter(p, "+", kResult, QRectF(4, 6, 12, 12), 11); }},
         {"open", [](QPainter& p) {
@@ -326,8 +328,9 @@ const QHash<QString, Painter>& Painters()
              p.setPen(Pen(kInk, 1));
              const QColor cs[] = {QColor(220, 40, 40), QColor(40, 160, 60), QColor(40, 80, 220), QColor(240, 200, 40)};
              for (int i = 0; i < 4; ++i) {
+                 const int column = i % 2, row = i / 2;  // a two by two grid
                  p.setBrush(cs[i]);
-                 p.drawRect(QRectF(2 + (i % 2) * 8, 2 + (i / 2) * 8, 7, 7));
+                 p.drawRect(QRectF(2 + column * 8, 2 + row * 8, 7, 7));
              }
          }},
         {"pan-up-left", [](QPainter& p) { Pan(p, -1, -1); }},
@@ -371,6 +374,7 @@ const QHash<QString, Painter>& Painters()
                  p.drawEllipse(c, 1.2, 1.2);
          }},
     };
+    // clang-format on
     return painters;
 }
 

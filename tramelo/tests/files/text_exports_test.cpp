@@ -54,6 +54,7 @@ struct Case {
 TEST(TextExports, ExactTextOfEveryFormat)
 {
     const TExportOptions all;
+    // NOLINTBEGIN(bugprone-suspicious-missing-comma): long lines are written as two literals
     const Case cases[] = {
         {"ascii", AsciiText, all,
          Lines({"[body]", "  -50     0", "123456    -7", "    0    87", "[transformace]",
@@ -117,6 +118,7 @@ TEST(TextExports, ExactTextOfEveryFormat)
                 "<TR><TD>    0.5000<TD>   -0.2500<TD>    0.1250<TD>   -1.0000</TR>", "</TABLE>", "</BODY>",
                 "</HTML>", ""})},
     };
+    // NOLINTEND(bugprone-suspicious-missing-comma)
     const TScene scene = Fixture();
     for (const Case& c : cases) EXPECT_EQ(c.write(scene, c.options), c.expected) << c.what;
 }
@@ -137,12 +139,14 @@ TEST(TextExports, NumbersRoundToFourDecimalsAndNeverUseExponents)
     e.Probability = 0.0001f;
     TExportOptions options;
     options.Vertices = true;
+    // NOLINTBEGIN(bugprone-suspicious-missing-comma): a long line is written as two literals
     EXPECT_EQ(AsciiText(scene, options),
               Lines({"[body]", "-2147483648 2147483647", "[transformace]",
                      "    1.0000    0.0000    0.0000    1.0000    0.0000    0.0000         0    0.0000",
                      "    0.0000   -0.0001100000002004087734272.0000    0.3333-2000.0000 2000.0000  16777215"
                      "    0.0001",
                      ""}));
+    // NOLINTEND(bugprone-suspicious-missing-comma)
 }
 
 TEST(TextExports, RawPointsAfterTheSilentSteps)

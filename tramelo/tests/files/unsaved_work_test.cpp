@@ -36,7 +36,7 @@ protected:
         events.IsModified = [this] { return modified; };
         events.DocumentOpened = [this](const std::string& p) { notices.push_back("opened " + p); };
         events.DocumentSaved = [this](const std::string& p) { notices.push_back("saved " + p); };
-        events.DocumentRenewed = [this] { notices.push_back("new"); };
+        events.DocumentRenewed = [this] { notices.emplace_back("new"); };
     }
     void TearDown() override { fs::remove_all(dir); }
     std::string Path(const char* name) const { return (dir / name).string(); }

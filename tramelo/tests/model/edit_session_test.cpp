@@ -21,6 +21,13 @@ const std::string kIdle = "Editační okno: neprovádí se žádná operace";
 const std::string kRedrawn = "Editační okno - neprovádí se žádná operace";
 const std::string kNotOnMain = "Se základním objektem nelze provést tuto operaci!";
 
+// Bit for bit: not even a -0 in place of a 0 may appear.
+bool SameEntityBits(const TScene& a, const TScene& b)
+{
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
+    return std::memcmp(&a.Entities, &b.Entities, sizeof a.Entities) == 0;
+}
+
 class TRecordingListener : public TEditListener {
 public:
     void CaptionChanged(const std::string& caption) override { Captions.push_back(caption); }
@@ -453,7 +460,7 @@ TEST_F(EditSession, ClicksThatMeanNothingAreIgnored)
     ClickWorld(0, 0);
     Click(PX(9), PY(9), TMouseButton::Right);
     EXPECT_EQ(session.EditState, esSecondPoint);
-    EXPECT_EQ(std::memcmp(&before.Entities, &scene.Entities, sizeof scene.Entities), 0);
+    EXPECT_TRUE(SameEntityBits(before, scene));
     EXPECT_TRUE(prompts.Log.empty());
 }
 
@@ -586,7 +593,7 @@ TEST_F(EditSession, CopyNeedingSlotOneHundredAndOneIsRefused)
         EXPECT_EQ(session.EditState, esIdle);
         EXPECT_EQ(session.Caption(), kRedrawn);
         EXPECT_EQ(scene.EntityCount, kMaxSlots);
-        EXPECT_EQ(std::memcmp(&before.Entities, &scene.Entities, sizeof scene.Entities), 0);
+        EXPECT_TRUE(SameEntityBits(before, scene));
     }
     // Operations that copy nothing still work on a full scene.
     session.EntityMove();
@@ -607,7 +614,7 @@ TEST_F(EditSession, SlotsFillingUpDuringAnOperationRefuseTheSecondClick)
     ClickWorld(20, 0);
     EXPECT_EQ(prompts.Log.size(), 1u);
     EXPECT_EQ(session.EditState, esIdle);
-    EXPECT_EQ(std::memcmp(&before.Entities, &scene.Entities, sizeof scene.Entities), 0);
+    EXPECT_TRUE(SameEntityBits(before, scene));
 }
 
 TEST_F(EditSession, FloatFaultAtTheSecondClickChangesNothing)
@@ -625,7 +632,7 @@ TEST_F(EditSession, FloatFaultAtTheSecondClickChangesNothing)
     const TScene before = scene;
     EXPECT_THROW(ClickWorld(0, 0), FloatFault);
     EXPECT_EQ(scene.EntityCount, 2);
-    EXPECT_EQ(std::memcmp(&before.Entities, &scene.Entities, sizeof scene.Entities), 0);
+    EXPECT_TRUE(SameEntityBits(before, scene));
     EXPECT_EQ(session.EditState, esSecondPoint);
 }
 

@@ -49,7 +49,7 @@ std::vector<std::pair<int, int>> Marked(const RasterCanvas& picture)
     std::vector<std::pair<int, int>> marked;
     for (int y = 0; y < picture.Height(); ++y)
         for (int x = 0; x < picture.Width(); ++x)
-            if (picture.Pixel(x, y) != kWhite) marked.push_back({x, y});
+            if (picture.Pixel(x, y) != kWhite) marked.emplace_back(x, y);
     return marked;
 }
 

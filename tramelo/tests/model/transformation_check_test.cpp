@@ -52,12 +52,14 @@ TEST(TransformationCheck, TwoContractions)
         "Největší kontrakce:", "Nejmenší extrakce:", "Nejmenší extrakce:", "Největší extrakce:",
         "Největší extrakce:"};
     for (int i = 0; i < kCheckBoxCount; ++i) EXPECT_EQ(c.Boxes[i].Label, labels[i]) << kCheckBoxControls[i];
+    // NOLINTBEGIN(bugprone-suspicious-missing-comma): the note is written as two literals
     EXPECT_EQ(Texts(c), (std::vector<std::string>{
                             "    3", "    2", "    0", "    1", "množina je IFS!",
                             "Množina zadaných transformací tvoří IFS a pomocí nich lze vytvořit fraktál (množina má "
                             "atraktor).",
                             "10000.0000", "3750.0000", "37.50%", "1250.0000", "2500.0000", "1875.0000",
                             "   3", "  0.1250", "   2", "  0.2500", "není", "není", "není", "není"}));
+    // NOLINTEND(bugprone-suspicious-missing-comma)
 
     ASSERT_EQ(c.Grid.size(), size_t(kCheckRows));
     EXPECT_EQ(c.Grid[0], (Row{"Pořadí", "Matice", "A", "", "", "Matice", "B", "Typ", "Plocha", "Pravd.", "Pravd."}));

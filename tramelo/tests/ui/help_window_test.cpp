@@ -79,6 +79,7 @@ private slots:
         QCOMPARE(help->windowTitle(), QStringLiteral("Pomoc"));
         // the author page sits between two others so its centring must not stick
         std::vector<THelpPage> order;
+        order.reserve(kHelpPageCount + 1);
         for (int i = 0; i < kHelpPageCount; ++i) order.push_back(static_cast<THelpPage>(i));
         order.insert(order.begin() + 3, THelpPage::Author);
         for (THelpPage page : order) {

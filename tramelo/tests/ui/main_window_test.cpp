@@ -87,7 +87,7 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QKeySequence>("key");
         QTest::addColumn<int>("checked");  // -1 not a checked item
-        const auto row = [](const char* n, const char* c, QKeySequence k, int checked = -1) {
+        const auto row = [](const char* n, const char* c, const QKeySequence& k, int checked = -1) {
             QTest::newRow(n) << QString::fromLatin1(n) << QString::fromUtf8(c) << k << checked;
         };
         row("Konec1", "&Konec", QKeySequence(Qt::CTRL | Qt::Key_F4));
