@@ -17,8 +17,7 @@ std::vector<CommandEntry> Build()
     // one item per kind of the formula table, so a new formula needs no change here;
     // built once, its length is whatever the rows below make it
     // NOLINTNEXTLINE(performance-inefficient-vector-operation)
-    for (int k = 0; k < kKindCount; ++k)
-        t.push_back({kFile, kNew, KindCaption(k), nullptr, nullptr, Command::NewFractal, k});
+    for (int k = 0; k < kKindCount; ++k) t.push_back({kFile, kNew, KindCaption(k), nullptr, nullptr, Command::NewFractal, k});
     t.push_back({kFile, nullptr, "&Otevřít...", "Ctrl+O", nullptr, Command::Open, 0});
     t.push_back({kFile, nullptr, "&Uložit", "Ctrl+S", nullptr, Command::Save, 0});
     t.push_back({kFile, nullptr, "Uložit jako obrázek", nullptr, nullptr, Command::SavePicture, 0});
