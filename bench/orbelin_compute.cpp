@@ -98,7 +98,8 @@ void ComputeOnTwoThreads(benchmark::State& state)
         f->SetMaxIter(128);
         f->SetBailout(256);
         auto work = [&f](int parity) {
-            for (int first = parity * kBlock; first <= 400; first += 2 * kBlock) f->ComputeColumns(first, first + kBlock - 1);
+            for (int first = parity * kBlock; first <= 400; first += 2 * kBlock)
+                f->ComputeColumns(first, first + kBlock - 1);
         };
         std::thread other(work, 1);
         work(0);

@@ -59,7 +59,9 @@ void ReliefSolidEncodings(benchmark::State& state)
     }
 }
 
-BENCHMARK(LargePicture801)->Arg(1)->Arg(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())))
+BENCHMARK(LargePicture801)
+    ->Arg(1)
+    ->Arg(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())))
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();  // the workers' time is not the calling thread's
 BENCHMARK(PngOf801Pixels)->Unit(benchmark::kMillisecond);

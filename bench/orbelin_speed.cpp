@@ -190,7 +190,8 @@ void Avx2TwoThreads(const fractal& f, EscapeMap& map)
     const double squaredLimit = SquaredLimit(256);
     auto work = [&](int parity) {
         for (int first = parity * 8; first <= 400; first += 16)
-            for (int i = first; i < first + 8 && i <= 400; ++i) Avx2Column(f, i, squaredLimit, f.maxIter, map[i].data());
+            for (int i = first; i < first + 8 && i <= 400; ++i)
+                Avx2Column(f, i, squaredLimit, f.maxIter, map[i].data());
     };
     std::thread other(work, 1);
     work(0);
@@ -300,9 +301,10 @@ void PrintRatios(const RatioReporter& r)
         const auto at = by->second.find(arg);
         return at == by->second.end() ? Times{} : at->second;
     };
-    std::printf("\nKernel level %s, %d pool threads.  Times in ms, wall clock (processor time of all threads);\n"
-                "x = scalar 1T time / this time, by wall clock (by processor time).\n",
-                vector::LevelName(vector::ActiveLevel()), ThreadPool::Shared().Size());
+    std::printf(
+        "\nKernel level %s, %d pool threads.  Times in ms, wall clock (processor time of all threads);\n"
+        "x = scalar 1T time / this time, by wall clock (by processor time).\n",
+        vector::LevelName(vector::ActiveLevel()), ThreadPool::Shared().Size());
     std::printf("%-9s %16s %16s %13s %16s %13s %16s %12s\n", "kind", "scalar 1T", "vector 1T", "x", "vector all", "x",
                 "window", "window/map");
     for (int kind = 0; kind < kKindCount; ++kind) {

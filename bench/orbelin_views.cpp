@@ -13,7 +13,8 @@ MapView ComputedView(int style)
     NewFractal(view, 0, nullptr);
     RunFullComputation(view);
     view.style = style;
-    for (std::size_t e = 0; e < view.waterPalette.size(); ++e) view.waterPalette[e] = static_cast<std::uint32_t>(e * 0x010203);
+    for (std::size_t e = 0; e < view.waterPalette.size(); ++e)
+        view.waterPalette[e] = static_cast<std::uint32_t>(e * 0x010203);
     return view;
 }
 

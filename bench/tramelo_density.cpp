@@ -4,11 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cmath>
-#include <tuple>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <tuple>
 #include <vector>
 
 #include "files/png_file.h"
@@ -48,8 +48,10 @@ TScene Fern()
 {
     TScene scene;
     for (auto [x, y] : {std::pair{-100, -100}, {100, -100}, {100, 100}, {-100, 100}}) scene.AddVertex(x, y);
-    const float maps[4][6] = {{0, 0, 0, 0.16f, 0, 420}, {0.85f, -0.04f, 0.04f, 0.85f, 20, -85},
-                              {0.2f, 0.26f, -0.23f, 0.22f, -130, 230}, {-0.15f, -0.28f, -0.26f, 0.24f, 140, 336}};
+    const float maps[4][6] = {{0, 0, 0, 0.16f, 0, 420},
+                              {0.85f, -0.04f, 0.04f, 0.85f, 20, -85},
+                              {0.2f, 0.26f, -0.23f, 0.22f, -130, 230},
+                              {-0.15f, -0.28f, -0.26f, 0.24f, 140, 336}};
     const Colour colours[4] = {16512, 32768, 49152, 4235264};
     scene.EntityCount = 5;
     for (int k = 0; k < 4; ++k) {
@@ -91,7 +93,8 @@ void BareWalkRound()
         // The fern's bounds, fitted as the renderer fits them.
         const double minX = -220, maxX = 270, minY = -500, maxY = 500;
         const double scale = std::min(kWidth * 0.9 / (maxX - minX), kHeight * 0.9 / (maxY - minY));
-        return std::tuple{maps, scale, kWidth / 2.0 - (minX + maxX) / 2 * scale, kHeight / 2.0 - (minY + maxY) / 2 * scale};
+        return std::tuple{maps, scale, kWidth / 2.0 - (minX + maxX) / 2 * scale,
+                          kHeight / 2.0 - (minY + maxY) / 2 * scale};
     }();
     static std::uint64_t chunk = 0;
     std::vector<TDensityBuffer::Bucket> buckets(std::size_t(kWidth) * kHeight, TDensityBuffer::Bucket{0, 0, 0, 0});
@@ -140,7 +143,13 @@ void DensityWalk(benchmark::State& state)
     }
     Report(state, double(kWalkPoints) * double(state.iterations()), cpu.Seconds());
 }
-BENCHMARK(DensityWalk)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->MinTime(2.0);
+BENCHMARK(DensityWalk)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->MinTime(2.0);
 
 // One thread against two in one run, with the renderer against the bare loop:
 // each round walks the bare loop, then the renderer on one thread and on two,

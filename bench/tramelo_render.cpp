@@ -15,8 +15,10 @@ TScene Fern()
 {
     TScene scene;
     for (auto [x, y] : {std::pair{-100, -100}, {100, -100}, {100, 100}, {-100, 100}}) scene.AddVertex(x, y);
-    const float maps[4][6] = {{0, 0, 0, 0.16f, 0, 420}, {0.85f, -0.04f, 0.04f, 0.85f, 20, -85},
-                              {0.2f, 0.26f, -0.23f, 0.22f, -130, 230}, {-0.15f, -0.28f, -0.26f, 0.24f, 140, 336}};
+    const float maps[4][6] = {{0, 0, 0, 0.16f, 0, 420},
+                              {0.85f, -0.04f, 0.04f, 0.85f, 20, -85},
+                              {0.2f, 0.26f, -0.23f, 0.22f, -130, 230},
+                              {-0.15f, -0.28f, -0.26f, 0.24f, 140, 336}};
     scene.EntityCount = 5;
     for (int k = 0; k < 4; ++k) {
         TEntity& e = scene.Entities[k + 2];

@@ -20,7 +20,8 @@ int main(int argc, char** argv)
         std::error_code error;
         if (fs::is_directory(given, error)) {
             for (const auto& entry : fs::directory_iterator(given))
-                if (entry.is_regular_file() && entry.path().filename().string()[0] != '.') inputs.push_back(entry.path());
+                if (entry.is_regular_file() && entry.path().filename().string()[0] != '.')
+                    inputs.push_back(entry.path());
         } else if (fs::exists(given, error)) {
             inputs.push_back(given);
         }

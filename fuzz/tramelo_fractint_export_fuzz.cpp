@@ -32,7 +32,7 @@ std::vector<std::string> NameLines(const std::string& text)
 
 struct TImported {
     int EntityCount = 0;
-    std::string Maps;  // as an entry text, so that comparing needs no float rules
+    std::string Maps;    // as an entry text, so that comparing needs no float rules
     bool Closed = true;  // every entry of the name ended at a "}"
 };
 

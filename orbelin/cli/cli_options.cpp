@@ -35,8 +35,8 @@ std::optional<Options> ParseOptions(const Args& args, const std::map<std::string
             std::fprintf(stderr, "option %s needs %zu value(s)\n", a.c_str(), count);
             return std::nullopt;
         }
-        options.named[known->first] = Args(args.begin() + static_cast<long>(k) + 1,
-                                           args.begin() + static_cast<long>(k + count) + 1);
+        options.named[known->first] =
+            Args(args.begin() + static_cast<long>(k) + 1, args.begin() + static_cast<long>(k + count) + 1);
         k += count;
     }
     if (options.positional.size() != positionalCount) {

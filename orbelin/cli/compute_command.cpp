@@ -11,9 +11,15 @@ namespace {
 
 int Compute(const Args& args)
 {
-    const auto options = ParseOptions(
-        args, {{"julia", 2}, {"region", 4}, {"iterations", 1}, {"bailout", 1}, {"style", 1}, {"precision", 1}, {"z-ratio", 1}},
-        2);
+    const auto options = ParseOptions(args,
+                                      {{"julia", 2},
+                                       {"region", 4},
+                                       {"iterations", 1},
+                                       {"bailout", 1},
+                                       {"style", 1},
+                                       {"precision", 1},
+                                       {"z-ratio", 1}},
+                                      2);
     if (!options) return 1;
     const int kind = KindFromText(options->positional[0]);
     if (kind < 0) {
@@ -40,8 +46,9 @@ int Compute(const Args& args)
         // Bounds so far apart that the step between map points is no finite
         // number give a map no one can open: refused before any computing.
         if (!std::isfinite(f.dx) || !std::isfinite(f.dy)) {
-            std::fprintf(stderr, "--region: the step between map points, |XMAX - XMIN| / 400 and |YMAX - YMIN| / 400, "
-                                 "must be a finite number\n");
+            std::fprintf(stderr,
+                         "--region: the step between map points, |XMAX - XMIN| / 400 and |YMAX - YMIN| / 400, "
+                         "must be a finite number\n");
             return 1;
         }
     }
@@ -49,8 +56,7 @@ int Compute(const Args& args)
     if (options->Has("iterations") &&
         !ParseInt(value("iterations", 0), "--iterations", 1, kMaxIterationLimit, view.iterationSetting))
         return 1;
-    if (options->Has("bailout") &&
-        !ParseInt(value("bailout", 0), "--bailout", 1, 2147483647, view.bailoutSetting))
+    if (options->Has("bailout") && !ParseInt(value("bailout", 0), "--bailout", 1, 2147483647, view.bailoutSetting))
         return 1;
     if (options->Has("style") && !ParseInt(value("style", 0), "--style", 0, kStyleCount - 1, style)) return 1;
     if (options->Has("precision") && !ParseInt(value("precision", 0), "--precision", 1, 6, precision)) return 1;

@@ -41,8 +41,7 @@ int Mesh(const Args& args)
     return 0;
 }
 
-const RegisterCommand registered(
-    {"mesh", "IN.grf OUT.stl|OUT.ply [--precision P] [--z-ratio R] [--style S]", Mesh});
+const RegisterCommand registered({"mesh", "IN.grf OUT.stl|OUT.ply [--precision P] [--z-ratio R] [--style S]", Mesh});
 
 }  // namespace
 }  // namespace orbelin::cli

@@ -16,7 +16,7 @@ public:
         return {x * x - y * y - 1 + c.Re() * x, 2 * x * y + c.Im() * x};
     }
     static constexpr Bounds kMandelbrot{-1.75, -2.0, 1.75, 2.0};
-    static constexpr Bounds kJulia{-1.75, -2.0, 1.75, 2.0}; // the same in both forms
+    static constexpr Bounds kJulia{-1.75, -2.0, 1.75, 2.0};                     // the same in both forms
     static constexpr vector::Formula kVectorForm = vector::Formula::kBarnsley;  // vector/barnsley.h
 };
 

@@ -8,10 +8,7 @@ class cosin final : public formula<cosin> {
 public:
     using formula::formula;
 
-    static complex Iterate(const complex& z, const complex& c)
-    {
-        return z.Cos().Mul(c);
-    }
+    static complex Iterate(const complex& z, const complex& c) { return z.Cos().Mul(c); }
     static constexpr Bounds kMandelbrot{-4.0, -4.0, 4.0, 4.0};
     static constexpr Bounds kJulia{-5.0, -5.0, 5.0, 5.0};
 };

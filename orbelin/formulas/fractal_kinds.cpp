@@ -28,10 +28,14 @@ std::unique_ptr<fractal> Make(ProgressBar* bar)
 }
 
 constexpr KindEntry kKinds[] = {
-    {"classic", "Orig. mandelbrot", Make<classic>}, {"classic4", "Mandelbrot4", Make<classic4>},
-    {"barnsley", "Barnsley", Make<barnsley>},       {"lambda", "Lambda", Make<lambda>},
-    {"manowar", "Manowar", Make<manowar>},          {"sinus", "Mandel(sin)", Make<sinus>},
-    {"cosin", "Mandel(cos)", Make<cosin>},          {"spider", "Spider", Make<spider>},
+    {"classic", "Orig. mandelbrot", Make<classic>},
+    {"classic4", "Mandelbrot4", Make<classic4>},
+    {"barnsley", "Barnsley", Make<barnsley>},
+    {"lambda", "Lambda", Make<lambda>},
+    {"manowar", "Manowar", Make<manowar>},
+    {"sinus", "Mandel(sin)", Make<sinus>},
+    {"cosin", "Mandel(cos)", Make<cosin>},
+    {"spider", "Spider", Make<spider>},
     {"unity", "Unity", Make<unity>},
 };
 

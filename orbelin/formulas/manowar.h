@@ -8,10 +8,7 @@ class manowar final : public formula<manowar> {
 public:
     using formula::formula;
 
-    static complex Iterate(const complex& z, const complex& c)
-    {
-        return Add(z.Sqr(), c);
-    }
+    static complex Iterate(const complex& z, const complex& c) { return Add(z.Sqr(), c); }
     static constexpr Bounds kMandelbrot{-2.0, -1.0, 0.5, 1.0};
     static constexpr Bounds kJulia{-1.75, -2.0, 1.75, 2.0};
     static constexpr vector::Formula kVectorForm = vector::Formula::kManowar;  // vector/manowar.h

@@ -4,23 +4,22 @@
 
 namespace orbelin {
 
-std::shared_ptr<ThreadPool::Job> StartMapStrips(fractal& f, StripProgress& progress, ThreadPool& pool,
-                                                int maxThreads, std::function<void()> finished)
+std::shared_ptr<ThreadPool::Job> StartMapStrips(fractal& f, StripProgress& progress, ThreadPool& pool, int maxThreads,
+                                                std::function<void()> finished)
 {
     f.running = 1;
     const int columns = std::clamp(f.width, -1, kMapStride - 1) + 1;
     // A few columns per unit: one run of the kernel long enough to keep its
     // lanes full, and still a hundred units to share out.
     constexpr int kColumnsPerUnit = 4;
-    return pool.Start(
-        (columns + kColumnsPerUnit - 1) / kColumnsPerUnit,
-        [&f, &progress, columns](int unit) {
-            const int first = unit * kColumnsPerUnit;
-            const int last = std::min(first + kColumnsPerUnit, columns) - 1;
-            f.ComputeStrips(first, last, &progress.stop);
-            progress.columnsDone.fetch_add(last - first + 1, std::memory_order_relaxed);
-        },
-        maxThreads, std::move(finished));
+    return pool.Start((columns + kColumnsPerUnit - 1) / kColumnsPerUnit,
+                      [&f, &progress, columns](int unit) {
+                          const int first = unit * kColumnsPerUnit;
+                          const int last = std::min(first + kColumnsPerUnit, columns) - 1;
+                          f.ComputeStrips(first, last, &progress.stop);
+                          progress.columnsDone.fetch_add(last - first + 1, std::memory_order_relaxed);
+                      },
+                      maxThreads, std::move(finished));
 }
 
 void FinishMapStrips(fractal& f, const StripProgress& progress)

@@ -8,10 +8,7 @@ class spider final : public formula<spider> {
 public:
     using formula::formula;
 
-    static complex Iterate(const complex& z, const complex& c)
-    {
-        return Add(z.Sqr(), c);
-    }
+    static complex Iterate(const complex& z, const complex& c) { return Add(z.Sqr(), c); }
     static constexpr Bounds kMandelbrot{-2.0, -1.5, 1.0, 1.5};
     static constexpr Bounds kJulia{-1.5, -1.5, 1.5, 1.5};
     static constexpr vector::Formula kVectorForm = vector::Formula::kSpider;  // vector/spider.h

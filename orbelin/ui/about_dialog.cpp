@@ -45,10 +45,10 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     productNameLabel = new QLabel(QStringLiteral("<b>Orbelin</b>"), this);
     versionLabel = new QLabel(QStringLiteral("verze 0.4"), this);
     commentsLabel = new QLabel(QStringLiteral("Prohlížeč fraktálů s únikovým časem:\n"
-                                         "Mandelbrotova množina a Juliovy množiny\n"
-                                         "devíti vzorců jako plošný obrázek\n"
-                                         "i jako otáčivý prostorový reliéf."),
-                          this);
+                                              "Mandelbrotova množina a Juliovy množiny\n"
+                                              "devíti vzorců jako plošný obrázek\n"
+                                              "i jako otáčivý prostorový reliéf."),
+                               this);
     acceptButton = new QPushButton(QStringLiteral("OK"), this);
     acceptButton->setDefault(true);
     connect(acceptButton, &QPushButton::clicked, this, &QDialog::accept);

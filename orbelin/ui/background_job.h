@@ -8,7 +8,7 @@ namespace orbelin {
 class BackgroundJob {
 public:
     virtual ~BackgroundJob() = default;
-    virtual int Total() const = 0;      // steps of the whole work
+    virtual int Total() const = 0;  // steps of the whole work
     virtual void Start() = 0;
     virtual int Done() const = 0;       // steps finished so far; safe from any thread
     virtual bool Finished() const = 0;  // all workers have ended

@@ -23,7 +23,7 @@ public:
     void Stop() override { picture_.Stop(); }
     void Wait() override;
 
-    bool Saved() const { return saved_; }       // the whole file was written
+    bool Saved() const { return saved_; }  // the whole file was written
     bool Stopped() const { return picture_.Stopped(); }
     // Why the file was not saved (Czech), when it was not and no stop ended the work.
     std::string Reason() const;

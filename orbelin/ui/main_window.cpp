@@ -65,9 +65,10 @@ int CheckedValue(const MapView& view, Command id)
     switch (id) {
     case Command::Precision: return view.precisionStep;
     case Command::Style: return view.style;
-    case Command::ZRatio: return std::isfinite(view.zRatio) && std::fabs(view.zRatio) < 1e6
-                                     ? static_cast<int>(std::nearbyint(view.zRatio))
-                                     : -1;
+    case Command::ZRatio:
+        return std::isfinite(view.zRatio) && std::fabs(view.zRatio) < 1e6
+                   ? static_cast<int>(std::nearbyint(view.zRatio))
+                   : -1;
     case Command::PanStep: return view.panStep;
     case Command::ZoomFactor: return view.zoomFactor;
     default: return -1;
@@ -86,9 +87,7 @@ MainWindow::MainWindow(const Setup& setup, QWidget* parent)
         ownPrompts_ = std::make_unique<QtViewerPrompts>(this);
         prompts_ = ownPrompts_.get();
     }
-    settingsFile_ = !setup.SettingsFile.empty()
-                        ? setup.SettingsFile
-                        : SettingsFileLocation();
+    settingsFile_ = !setup.SettingsFile.empty() ? setup.SettingsFile : SettingsFileLocation();
 
     BuildPanel();
     if (setup.TryOpenGL && OpenGLAvailable()) {
@@ -384,11 +383,11 @@ void MainWindow::RecomputeWithProgress()
     if (reliefView != nullptr) reliefView->HoldMesh(true);
     MapComputation job(*view_.current);
     progressWindow->Run(job, {[this] { SetStatus(kStatusComputing); },
-                   [this] {
-                       if (reliefView != nullptr) reliefView->HoldMesh(false);
-                       view_.pointChosen = false;
-                       RefreshViews();
-                   }});
+                              [this] {
+                                  if (reliefView != nullptr) reliefView->HoldMesh(false);
+                                  view_.pointChosen = false;
+                                  RefreshViews();
+                              }});
     if (reliefView != nullptr) reliefView->HoldMesh(false);
     busy_ = false;
     // "Přerušit" leaves running at 0: that map is computed again when its view comes back.
@@ -500,8 +499,9 @@ void MainWindow::SavePicture()
 {
     if (busy_ || !HasFractal(view_)) return;
     if (reliefView == nullptr) {
-        prompts_->Error("Prostorový pohled není k dispozici (OpenGL se nepodařilo spustit), "
-                        "obrázek nelze uložit.");
+        prompts_->Error(
+            "Prostorový pohled není k dispozici (OpenGL se nepodařilo spustit), "
+            "obrázek nelze uložit.");
         return;
     }
     const std::optional<std::string> name = AskSaveName(kPictureFilter, "bmp");
@@ -586,7 +586,8 @@ void MainWindow::ExportRelief()
         prompts_->Error("Reliéf lze uložit jen jako STL (.stl) nebo PLY (.ply).");
         return;
     }
-    if (const auto reason = WriteMeshFileReason(*name, format, BuildReliefSolid(view_, view_.precisionStep, view_.zRatio)))
+    if (const auto reason =
+            WriteMeshFileReason(*name, format, BuildReliefSolid(view_, view_.precisionStep, view_.zRatio)))
         prompts_->Error("Reliéf se nepodařilo uložit do souboru " + *name + ": " + *reason + ".");
 }
 

@@ -86,7 +86,7 @@ public:
     QGroupBox* reliefGroupBox;
     QWidget* reliefWidget;  // the relief, or its notice without OpenGL
     ReliefView* reliefView = nullptr;
-    QLabel* statePanel;  // state
+    QLabel* statePanel;   // state
     QLabel* regionPanel;  // region
     ProgressWindow* progressWindow;
     OptionsDialog* optionsDialog;

@@ -16,8 +16,10 @@ std::vector<CommandEntry> Build()
     std::vector<CommandEntry> t;
     // one item per kind of the formula table, so a new formula needs no change here;
     // built once, its length is whatever the rows below make it
-    // NOLINTNEXTLINE(performance-inefficient-vector-operation)
-    for (int k = 0; k < kKindCount; ++k) t.push_back({kFile, kNew, KindCaption(k), nullptr, nullptr, Command::NewFractal, k});
+    // NOLINTBEGIN(performance-inefficient-vector-operation)
+    for (int k = 0; k < kKindCount; ++k)
+        t.push_back({kFile, kNew, KindCaption(k), nullptr, nullptr, Command::NewFractal, k});
+    // NOLINTEND(performance-inefficient-vector-operation)
     t.push_back({kFile, nullptr, "&Otevřít...", "Ctrl+O", nullptr, Command::Open, 0});
     t.push_back({kFile, nullptr, "&Uložit", "Ctrl+S", nullptr, Command::Save, 0});
     t.push_back({kFile, nullptr, "Uložit jako obrázek", nullptr, nullptr, Command::SavePicture, 0});
@@ -30,10 +32,9 @@ std::vector<CommandEntry> Build()
     const char* precisions[] = {"100%", "50%", "33%", "25%", "20%", "10%"};
     for (int p = 0; p < 6; ++p)
         t.push_back({kEdit, "Přesnost vykreslení", precisions[p], nullptr, nullptr, Command::Precision, p + 1});
-    const char* styles[] = {"Ohnivé prostředí",   "Vodní prostředí",    "Ledové prodtředí",
-                            "Lesní prostředí",    "Sluneční prostředí", "Černobíle"};
-    for (int s = 0; s < 6; ++s)
-        t.push_back({kEdit, "Styl fraktálu", styles[s], nullptr, nullptr, Command::Style, s});
+    const char* styles[] = {"Ohnivé prostředí", "Vodní prostředí",    "Ledové prodtředí",
+                            "Lesní prostředí",  "Sluneční prostředí", "Černobíle"};
+    for (int s = 0; s < 6; ++s) t.push_back({kEdit, "Styl fraktálu", styles[s], nullptr, nullptr, Command::Style, s});
     const char* ratios[] = {"1:1", "1:2", "1:3", "1:4", "1:5", "1:6", "1:7", "1:8", "1:9", "1:10"};
     for (int z = 0; z < 10; ++z)
         t.push_back({kEdit, "Poměr zmenšení osy Z", ratios[z], nullptr, nullptr, Command::ZRatio, z + 1});

@@ -35,11 +35,11 @@ enum class Command {
 };
 
 struct CommandEntry {
-    const char* Menu;     // top menu caption, then the submenu (nullptr when none); buttons: nullptr
+    const char* Menu;  // top menu caption, then the submenu (nullptr when none); buttons: nullptr
     const char* Submenu;
     const char* Caption;
-    const char* Key;      // "Ctrl+O" or nullptr
-    const char* Hint;     // hint of a button, nullptr for menu items
+    const char* Key;   // "Ctrl+O" or nullptr
+    const char* Hint;  // hint of a button, nullptr for menu items
     Command Id;
     int Value;
 };
@@ -49,8 +49,8 @@ const std::vector<CommandEntry>& MainWinCommands();
 // The five groups whose items carry a check mark on the current value.
 inline bool IsSettingGroup(Command id)
 {
-    return id == Command::Precision || id == Command::Style || id == Command::ZRatio ||
-           id == Command::PanStep || id == Command::ZoomFactor;
+    return id == Command::Precision || id == Command::Style || id == Command::ZRatio || id == Command::PanStep ||
+           id == Command::ZoomFactor;
 }
 
 }  // namespace orbelin

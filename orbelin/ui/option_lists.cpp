@@ -39,8 +39,8 @@ OptionIndices IndicesOf(const SettingsRecord& s)
     i.Limit = Clamp(HalvingsTo32(s.bailout), 4);
     i.Acc = Clamp(s.precisionStep - 1, 6);
     i.Sty = Clamp(s.style, 6);
-    i.Size1 = std::isfinite(s.zRatio) ? Clamp(static_cast<int>(std::nearbyint(std::clamp(s.zRatio, 0.0, 100.0))) - 1, 10)
-                                      : 0;
+    i.Size1 =
+        std::isfinite(s.zRatio) ? Clamp(static_cast<int>(std::nearbyint(std::clamp(s.zRatio, 0.0, 100.0))) - 1, 10) : 0;
     i.Step1 = Clamp(Log2(s.panStep) - 1, 5);
     i.Ratio1 = Clamp(Log2(s.zoomFactor) - 1, 4);
     return i;

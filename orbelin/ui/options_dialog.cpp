@@ -50,8 +50,8 @@ OptionsDialog::OptionsDialog(Apply apply, QWidget* parent) : QDialog(parent), ap
     limitCombo = List(this, limits);
     accuracyCombo = List(this, {"100%", "50%", "33%", "25%", "20%", "10%"});
     styleCombo = List(this, {QStringLiteral("Ohnivé prostředí"), QStringLiteral("Vodní prostředí"),
-                      QStringLiteral("Ledové prostředí"), QStringLiteral("Lesní prostředí"),
-                      QStringLiteral("Sluneční prostředí"), QStringLiteral("Černobíle")});
+                             QStringLiteral("Ledové prostředí"), QStringLiteral("Lesní prostředí"),
+                             QStringLiteral("Sluneční prostředí"), QStringLiteral("Černobíle")});
     QStringList ratios;
     for (int z = 1; z <= 10; ++z) ratios << QStringLiteral("1:%1").arg(z);
     zRatioCombo = List(this, ratios);

@@ -43,9 +43,8 @@ std::uint32_t BandColour(const FourBands& style, std::uint32_t v)
     return style.bands[band](v - band * 256);
 }
 
-constexpr const char* kMenuCaptions[kStyleCount] = {"Ohnivé prostředí",   "Vodní prostředí",
-                                                    "Ledové prodtředí",   "Lesní prostředí",
-                                                    "Sluneční prostředí", "Černobíle"};
+constexpr const char* kMenuCaptions[kStyleCount] = {"Ohnivé prostředí", "Vodní prostředí",    "Ledové prodtředí",
+                                                    "Lesní prostředí",  "Sluneční prostředí", "Černobíle"};
 
 }  // namespace
 

@@ -86,9 +86,9 @@ const char* Problem(const MapFileRecord& r)
     if (r.kind >= kKindCount) return "neznámý druh fraktálu";
     if (r.mode > 1) return "neznámý tvar fraktálu (Mandelbrot nebo Julia)";
     if (r.precisionStep < 1 || r.precisionStep > 6) return "neplatná přesnost vykreslení";
-    const double numbers[] = {r.savedRegion[0], r.savedRegion[1], r.savedRegion[2], r.savedRegion[3],
-                              r.juliaRe,        r.juliaIm,        r.xMin,           r.xMax,
-                              r.yMin,           r.yMax,           r.dx,             r.dy};
+    const double numbers[] = {
+        r.savedRegion[0], r.savedRegion[1], r.savedRegion[2], r.savedRegion[3], r.juliaRe, r.juliaIm,
+        r.xMin,           r.xMax,           r.yMin,           r.yMax,           r.dx,      r.dy};
     for (double v : numbers)
         if (!std::isfinite(v)) return "oblast fraktálu není zadána platnými čísly";
     if (r.maxIter < 1 || r.maxIter > kMaxIterationLimit) return "neplatný počet iterací";

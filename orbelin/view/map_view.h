@@ -13,16 +13,16 @@
 namespace orbelin {
 
 struct MapView {
-    int kind = kNoFractal;  // 0..8, or kNoFractal before the first fractal
+    int kind = kNoFractal;                                         // 0..8, or kNoFractal before the first fractal
     std::unique_ptr<fractal> current = CreateFractal(kNoFractal);  // never null
-    std::int32_t precisionStep = 3;  // relief sampling step 1..6
-    std::int32_t style = 0;          // colour style 0..5
-    double zRatio = 3.0;             // relief height divisor 1..10
-    std::int32_t angleY = 20;        // relief rotation, degrees
+    std::int32_t precisionStep = 3;                                // relief sampling step 1..6
+    std::int32_t style = 0;                                        // colour style 0..5
+    double zRatio = 3.0;                                           // relief height divisor 1..10
+    std::int32_t angleY = 20;                                      // relief rotation, degrees
     std::int32_t angleX = 60;
-    double distance = -4.0;          // relief camera distance
-    std::uint8_t zoomFactor = 2;     // 2, 4, 8 or 16
-    std::uint8_t panStep = 16;       // map points per pan: 2, 4, 8, 16 or 32
+    double distance = -4.0;       // relief camera distance
+    std::uint8_t zoomFactor = 2;  // 2, 4, 8 or 16
+    std::uint8_t panStep = 16;    // map points per pan: 2, 4, 8, 16 or 32
     std::int32_t bailoutSetting = 256;
     std::int32_t iterationSetting = 128;
     WaterPalette waterPalette{};
@@ -58,8 +58,8 @@ void RunFullComputation(MapView& view);
 // Region commands; each changes only the region (and the chosen point's use),
 // the caller recomputes afterwards.  They do nothing without a fractal and
 // return whether they did something.
-bool ZoomIn(MapView& view);   // around the chosen point, by the zoom factor
-bool ZoomOut(MapView& view);  // by 1 / zoom factor
+bool ZoomIn(MapView& view);         // around the chosen point, by the zoom factor
+bool ZoomOut(MapView& view);        // by 1 / zoom factor
 bool SwitchToJulia(MapView& view);  // the chosen point becomes the Julia parameter
 bool SwitchToMandelbrot(MapView& view);
 bool ResetRegion(MapView& view);  // the default region of the current form

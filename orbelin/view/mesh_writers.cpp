@@ -24,7 +24,10 @@ void PutFloat(std::vector<std::uint8_t>& out, float v)
     PutU32(out, bits);
 }
 
-void PutText(std::vector<std::uint8_t>& out, const std::string& text) { out.insert(out.end(), text.begin(), text.end()); }
+void PutText(std::vector<std::uint8_t>& out, const std::string& text)
+{
+    out.insert(out.end(), text.begin(), text.end());
+}
 
 }  // namespace
 

@@ -62,8 +62,7 @@ bool PngWriter::Open(const std::string& path, int width, int height)
     if (png_->info == nullptr) return Fail(kEncodingFailed);
     if (setjmp(png_jmpbuf(png_->write))) return Fail(kEncodingFailed);
     png_set_write_fn(
-        png_->write, this,
-        [](png_structp write, png_bytep data, png_size_t size) { WriteBytes(write, data, size); },
+        png_->write, this, [](png_structp write, png_bytep data, png_size_t size) { WriteBytes(write, data, size); },
         [](png_structp) {});
     png_set_IHDR(png_->write, png_->info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                  PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);

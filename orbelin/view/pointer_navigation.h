@@ -15,7 +15,7 @@ bool WheelZoom(MapView& view, int x, int y, bool in);
 
 // What a drag leaves to compute.
 struct DragLines {
-    bool whole = false;  // the drag went past the map: everything is new
+    bool whole = false;                    // the drag went past the map: everything is new
     int columnFirst = 0, columnLast = -1;  // empty when last < first
     int rowFirst = 0, rowLast = -1;
 };

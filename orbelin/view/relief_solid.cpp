@@ -59,10 +59,10 @@ ReliefSolid BuildReliefSolid(const MapView& view, int precision, double zRatio)
     // vertex under each rim vertex.
     std::vector<std::uint32_t> rim;
     rim.reserve(4 * static_cast<std::size_t>(n));
-    for (int a = 0; a < n; ++a) rim.push_back(top(a, n));      // along the bottom edge (lowest y)
-    for (int b = n; b > 0; --b) rim.push_back(top(n, b));      // up the right edge
-    for (int a = n; a > 0; --a) rim.push_back(top(a, 0));      // along the top edge
-    for (int b = 0; b < n; ++b) rim.push_back(top(0, b));      // down the left edge
+    for (int a = 0; a < n; ++a) rim.push_back(top(a, n));  // along the bottom edge (lowest y)
+    for (int b = n; b > 0; --b) rim.push_back(top(n, b));  // up the right edge
+    for (int a = n; a > 0; --a) rim.push_back(top(a, 0));  // along the top edge
+    for (int b = 0; b < n; ++b) rim.push_back(top(0, b));  // down the left edge
     const float baseZ = static_cast<float>(-kSolidBaseDepth);
     std::vector<std::uint32_t> base;
     for (std::uint32_t v : rim) {

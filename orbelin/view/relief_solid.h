@@ -18,10 +18,10 @@ inline constexpr double kSolidBaseDepth = 2.0;
 inline constexpr double kSolidFrameWidth = 500.0;  // the relief frame the heights are taken from
 
 struct ReliefSolid {
-    int quadsPerSide = 0;                    // 400 div precision step
-    std::vector<float> positions;            // x, y, z per vertex
-    std::vector<std::uint8_t> colours;       // red, green, blue per vertex
-    std::vector<std::uint32_t> triangles;    // three vertex indices each, counter-clockwise from outside
+    int quadsPerSide = 0;                  // 400 div precision step
+    std::vector<float> positions;          // x, y, z per vertex
+    std::vector<std::uint8_t> colours;     // red, green, blue per vertex
+    std::vector<std::uint32_t> triangles;  // three vertex indices each, counter-clockwise from outside
     std::size_t VertexCount() const { return positions.size() / 3; }
     std::size_t TriangleCount() const { return triangles.size() / 3; }
 };

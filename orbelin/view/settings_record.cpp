@@ -68,9 +68,8 @@ std::string SettingsFileName(const std::string& programPath)
 {
     // The program's path without its extension and dot, plus "1.cfg".  A Linux
     // program file usually has no extension; then nothing of its name is cut.
-    const std::size_t nameStart = programPath.find_last_of("/\\") == std::string::npos
-                                      ? 0
-                                      : programPath.find_last_of("/\\") + 1;
+    const std::size_t nameStart =
+        programPath.find_last_of("/\\") == std::string::npos ? 0 : programPath.find_last_of("/\\") + 1;
     const std::size_t dot = programPath.rfind('.');
     const std::size_t end = (dot != std::string::npos && dot > nameStart) ? dot : programPath.size();
     return programPath.substr(0, end) + "1.cfg";

@@ -92,7 +92,8 @@ Target Resolve(const std::string& path)
         t.old = link;
     }
     t.exists = true;
-    if (!S_ISREG(t.old.st_mode)) t.refused = "není to obyčejný soubor";
+    if (!S_ISREG(t.old.st_mode))
+        t.refused = "není to obyčejný soubor";
     else if ((t.old.st_mode & 0222) == 0 || ::access(t.path.c_str(), W_OK) != 0)
         t.refused = "soubor je chráněn proti zápisu";
     // Renaming over one name of a file with several would part it from the others.

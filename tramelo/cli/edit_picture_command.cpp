@@ -36,8 +36,7 @@ public:
             for (int row = 0; row < 7; ++row)
                 for (int col = 0; col < 5; ++col)
                     if (glyph[row] & (0x10 >> col))
-                        canvas.SetPixel(x + kAdvance * static_cast<int>(i) + col, y + kTop + row,
-                                        canvas.FontColour());
+                        canvas.SetPixel(x + kAdvance * static_cast<int>(i) + col, y + kTop + row, canvas.FontColour());
         }
     }
 

@@ -17,8 +17,7 @@ namespace tramelo::cli {
 
 namespace {
 
-const char* const kUsage =
-    "IN.trm FORMAT OUT [--method M] [--start N] [--iterations N] [--without LIST] [--name NAME]";
+const char* const kUsage = "IN.trm FORMAT OUT [--method M] [--start N] [--iterations N] [--without LIST] [--name NAME]";
 
 // Every message goes to standard error; the save dialog answers with OUT.
 class ScriptedPrompts : public TPrompts {
@@ -54,9 +53,9 @@ bool ClearCheckBoxes(const std::string& list, TExportOptions& options)
     const struct {
         const char* name;
         bool TExportOptions::*box;
-    } boxes[] = {{"vertices", &TExportOptions::Vertices},       {"maps", &TExportOptions::Maps},
-                 {"matrix", &TExportOptions::Matrix},           {"translation", &TExportOptions::Translation},
-                 {"colour", &TExportOptions::Colour},           {"probability", &TExportOptions::Probability}};
+    } boxes[] = {{"vertices", &TExportOptions::Vertices}, {"maps", &TExportOptions::Maps},
+                 {"matrix", &TExportOptions::Matrix},     {"translation", &TExportOptions::Translation},
+                 {"colour", &TExportOptions::Colour},     {"probability", &TExportOptions::Probability}};
     size_t start = 0;
     while (start <= list.size()) {
         const size_t comma = std::min(list.find(',', start), list.size());
@@ -97,12 +96,18 @@ int RunExport(const Args& args)
         if (i + 1 >= args.size()) return Usage(("missing value for " + a).c_str());
         const std::string& value = args[++i];
         bool ok = true;
-        if (a == "--method") ok = ParseCount(value, 0, kProbabilityMethodCount - 1, method);
-        else if (a == "--start") ok = ParseCount(value, 0, 1000000, options.StartIterations);
-        else if (a == "--iterations") ok = ParseCount(value, 0, 1000000, options.Iterations);
-        else if (a == "--without") ok = ClearCheckBoxes(value, options);
-        else if (a == "--name") name = value;
-        else return Usage(("unknown option " + a).c_str());
+        if (a == "--method")
+            ok = ParseCount(value, 0, kProbabilityMethodCount - 1, method);
+        else if (a == "--start")
+            ok = ParseCount(value, 0, 1000000, options.StartIterations);
+        else if (a == "--iterations")
+            ok = ParseCount(value, 0, 1000000, options.Iterations);
+        else if (a == "--without")
+            ok = ClearCheckBoxes(value, options);
+        else if (a == "--name")
+            name = value;
+        else
+            return Usage(("unknown option " + a).c_str());
         if (!ok) return Usage(("bad value for " + a + ": " + value).c_str());
     }
     if (positional.size() != 3) return Usage(nullptr);

@@ -171,8 +171,9 @@ int RunRender(const Args& args)
     }
     if (paths.size() != 2) return Usage("");
     // Only the transformation's own options without --transform would be silently unused.
-    if (!transform.Enabled() && (transform.SmerTransformace != 0 || transform.TrackBar1 != 100 ||
-                                 transform.TrackBar2 != 100 || transform.TrackBar3 != 100 || transform.TrackBar4 != 100))
+    if (!transform.Enabled() &&
+        (transform.SmerTransformace != 0 || transform.TrackBar1 != 100 || transform.TrackBar2 != 100 ||
+         transform.TrackBar3 != 100 || transform.TrackBar4 != 100))
         return Usage("--direction, --xr, --yr, --k1 and --k2 need --transform");
 
     scene.Settings.ProbabilityMethod = static_cast<std::uint8_t>(method);

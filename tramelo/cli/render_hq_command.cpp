@@ -4,12 +4,12 @@
 // The high-quality density picture of the document, written as PNG.
 #include <unistd.h>
 
+#include <atomic>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <atomic>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -190,10 +190,9 @@ int RunRenderHq(const Args& args)
         std::fprintf(stderr, "%s\n", written.error.c_str());
         return 1;
     }
-    std::printf("%dx%d, bodů %llu, v obrázku %llu, restartů %llu, vláken %d, %.1f s\n", settings.Width,
-                settings.Height, static_cast<unsigned long long>(settings.Points),
-                static_cast<unsigned long long>(result.Plotted), static_cast<unsigned long long>(result.Restarts),
-                result.Workers, seconds);
+    std::printf("%dx%d, bodů %llu, v obrázku %llu, restartů %llu, vláken %d, %.1f s\n", settings.Width, settings.Height,
+                static_cast<unsigned long long>(settings.Points), static_cast<unsigned long long>(result.Plotted),
+                static_cast<unsigned long long>(result.Restarts), result.Workers, seconds);
     return read.Messages.empty() ? 0 : 2;
 }
 

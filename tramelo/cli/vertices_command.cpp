@@ -21,8 +21,13 @@ int RunVertices(const Args& args)
     const TVertexListing l = ListVertices(scene);
     // every box has its own label; the summary labels repeat as the window shows them
     const std::vector<TListingBox> boxes = {
-        {"Počet vrcholů:", l.Count}, {"X:", l.MeanX}, {"Y:", l.MeanY}, {"X:", l.MinX},
-        {"Y:", l.MinY},              {"X:", l.MaxX},  {"Y:", l.MaxY},
+        {"Počet vrcholů:", l.Count},
+        {"X:", l.MeanX},
+        {"Y:", l.MeanY},
+        {"X:", l.MinX},
+        {"Y:", l.MinY},
+        {"X:", l.MaxX},
+        {"Y:", l.MaxY},
     };
     std::vector<std::vector<std::string>> grid;
     for (const auto& row : l.Rows) grid.emplace_back(row.begin(), row.end());

@@ -5,12 +5,12 @@
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <csignal>
 #include <pthread.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tramelo {
@@ -67,10 +67,10 @@ std::string FolderOf(const std::string& file)
 
 // Where the new content goes and what the replaced file asks of it.
 struct TTarget {
-    std::string Path;       // the file itself, a link followed
+    std::string Path;  // the file itself, a link followed
     bool Exists = false;
     struct stat Old {};
-    std::string Refused;    // Czech reason when it must not be replaced
+    std::string Refused;  // Czech reason when it must not be replaced
 };
 
 TTarget Resolve(const std::string& path)
@@ -98,7 +98,8 @@ TTarget Resolve(const std::string& path)
         t.Old = link;
     }
     t.Exists = true;
-    if (!S_ISREG(t.Old.st_mode)) t.Refused = "není to obyčejný soubor.";
+    if (!S_ISREG(t.Old.st_mode))
+        t.Refused = "není to obyčejný soubor.";
     else if ((t.Old.st_mode & 0222) == 0 || ::access(t.Path.c_str(), W_OK) != 0)
         t.Refused = "soubor je chráněn proti zápisu.";
     // Renaming over one name of a file with several would part it from the
@@ -160,7 +161,8 @@ TWriteResult WriteFileAtomically(const std::string& path, const std::string& con
     // The replaced file keeps its owner and group where we may give them, and
     // its permissions; a new file gets what the user's umask allows.
     if (target.Exists) {
-        if (::fchown(fd, target.Old.st_uid, target.Old.st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), target.Old.st_gid);
+        if (::fchown(fd, target.Old.st_uid, target.Old.st_gid) != 0)
+            (void)::fchown(fd, static_cast<uid_t>(-1), target.Old.st_gid);
         ::fchmod(fd, target.Old.st_mode & 07777);
     } else {
         ::fchmod(fd, 0666 & ~CurrentUmask());

@@ -85,15 +85,9 @@ void TDocumentCommands::Close()
     if (Save()) New();
 }
 
-bool TDocumentCommands::SaveAndExit()
-{
-    return Save() && prompts_.Confirm(kExitQuestion);
-}
+bool TDocumentCommands::SaveAndExit() { return Save() && prompts_.Confirm(kExitQuestion); }
 
-bool TDocumentCommands::CloseAndExit()
-{
-    return Save();
-}
+bool TDocumentCommands::CloseAndExit() { return Save(); }
 
 bool TDocumentCommands::Write(const std::string& path)
 {

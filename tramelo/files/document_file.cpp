@@ -92,8 +92,7 @@ std::string DocumentText(const TScene& scene)
     text.reserve(64 + 12 * static_cast<std::size_t>(n) + 78 * static_cast<std::size_t>(count));
     text += "creator=Tramelo\r\nversion=2.0\r\n";
     text += "points=" + FormatInt(n) + kEol;
-    for (int i = 1; i <= n; ++i)
-        text += FormatInt(scene.VertexX[i], 5) + ' ' + FormatInt(scene.VertexY[i], 5) + kEol;
+    for (int i = 1; i <= n; ++i) text += FormatInt(scene.VertexX[i], 5) + ' ' + FormatInt(scene.VertexY[i], 5) + kEol;
     text += "objects=" + FormatInt(count) + kEol;
     for (int k = 1; k <= count; ++k) {
         const TEntity& e = scene.Entities[k];

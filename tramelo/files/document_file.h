@@ -29,8 +29,8 @@ inline constexpr const char* kFileIncomplete =
     "Vstupní soubor je neúplný! (chybí řádek end) Poslední údaje mohou být chybné.";
 
 struct TDocumentReadResult {
-    bool Opened = true;     // false: the file could not be opened, the scene is untouched
-    bool Rejected = false;  // damaged beyond reading, the scene is untouched
+    bool Opened = true;                 // false: the file could not be opened, the scene is untouched
+    bool Rejected = false;              // damaged beyond reading, the scene is untouched
     std::vector<std::string> Messages;  // Czech texts for the error box, in order
     bool Clean() const { return Opened && !Rejected && Messages.empty(); }
 };

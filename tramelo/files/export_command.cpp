@@ -20,8 +20,7 @@ TExportResult Report(TPrompts& prompts, const TWriteResult& written)
 
 // The entry dialog lists the names already in the file; a file that is not
 // there yet lists none and is created by the write.
-TExportResult ExportFractInt(const TScene& scene, TPrompts& prompts, const std::string& path,
-                             const TExportHooks& hooks)
+TExportResult ExportFractInt(const TScene& scene, TPrompts& prompts, const std::string& path, const TExportHooks& hooks)
 {
     TFractIntEntryList entries;
     if (hooks.FractIntNamesShown) entries = ListFractIntEntries(path);

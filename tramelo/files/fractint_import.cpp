@@ -92,8 +92,9 @@ void RunImport(TScene& scene, TPrompts& prompts, const TImportDialog& dialog, co
     // the counters say so while the file and entry dialogs are still open
     if (events.ShowCounters) events.ShowCounters(FormatInt(scene.EntityCount, 4), FormatInt(scene.VertexCount, 4));
     [&] {
-        const auto chosen = !file.empty() ? std::optional<std::string>(file)
-                                          : prompts.ChooseOpenFile({"Vyberte soubor pro načtení dat", kFractIntFilter, "ifs", ""});
+        const auto chosen =
+            !file.empty() ? std::optional<std::string>(file)
+                          : prompts.ChooseOpenFile({"Vyberte soubor pro načtení dat", kFractIntFilter, "ifs", ""});
         if (!chosen) return;
         const std::string path = WithExtension(*chosen, kFractIntExtension);
         const TFractIntEntryList list = ListFractIntEntries(path);

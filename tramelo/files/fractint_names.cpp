@@ -25,10 +25,7 @@ std::optional<std::string> FractIntLineName(const std::string& line)
     return name;
 }
 
-bool IsFindableFractIntName(const std::string& name)
-{
-    return !name.empty() && FractIntLineName(name + " {") == name;
-}
+bool IsFindableFractIntName(const std::string& name) { return !name.empty() && FractIntLineName(name + " {") == name; }
 
 TFractIntEntryList ListFractIntEntries(const std::string& path)
 {

@@ -20,7 +20,6 @@ TWriteResult WritePngFile(const std::string& path, const TDensityImage& image, c
 
 // The chunks a render writes: "Title" (the scene's name), "Software" and
 // "Description" with every parameter that shaped the picture.
-TPngText DensityPngText(const std::string& sceneName, const TDensitySettings& settings,
-                        const TDensityResult& result);
+TPngText DensityPngText(const std::string& sceneName, const TDensitySettings& settings, const TDensityResult& result);
 
 }  // namespace tramelo

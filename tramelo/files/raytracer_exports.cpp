@@ -72,7 +72,8 @@ std::string Scene(const TScene& scene, const TExportOptions& options, TRandom& r
 std::string PovSpheresText(const TScene& scene, const TExportOptions& options, TRandom& random)
 {
     return Scene(scene, options, random, kPovHead, "", [](const std::string& x, const std::string& y) {
-        return "sphere { <" + x + "," + y + ",0>,2\r\n"
+        return "sphere { <" + x + "," + y +
+               ",0>,2\r\n"
                "  texture {pigment {color Sienna} finish {ambient 0.3 diffuse 0.7 phong 1}}}\r\n";
     });
 }
@@ -89,7 +90,8 @@ std::string VividText(const TScene& scene, const TExportOptions& options, TRando
 {
     return Scene(scene, options, random, kVividHead, "", [](const std::string& x, const std::string& y) {
         return "surface{ diff 0 0 0 shine 100 white}\r\n"
-               "sphere { center " + x + " " + y + " 0 radius 2}\r\n";
+               "sphere { center " +
+               x + " " + y + " 0 radius 2}\r\n";
     });
 }
 

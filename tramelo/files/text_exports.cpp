@@ -53,8 +53,7 @@ std::string AsciiText(const TScene& scene, const TExportOptions& options)
     std::string text;
     if (options.Vertices) {
         text += "[body]\r\n";
-        for (int i = 1; i <= scene.VertexCount; ++i)
-            text += I5(scene.VertexX[i]) + " " + I5(scene.VertexY[i]) + kEol;
+        for (int i = 1; i <= scene.VertexCount; ++i) text += I5(scene.VertexX[i]) + " " + I5(scene.VertexY[i]) + kEol;
     }
     if (options.Maps) {
         text += "[transformace]\r\n";
@@ -149,8 +148,7 @@ std::string LatexText(const TScene& scene, const TExportOptions& options)
 
 std::string HtmlText(const TScene& scene, const TExportOptions& options)
 {
-    std::string text =
-        "<HTML>\r\n<HEAD>\r\n<TITLE>Vystup z programu Tramelo</TITLE>\r\n</HEAD>\r\n\r\n<BODY>\r\n";
+    std::string text = "<HTML>\r\n<HEAD>\r\n<TITLE>Vystup z programu Tramelo</TITLE>\r\n</HEAD>\r\n\r\n<BODY>\r\n";
     if (options.Vertices) {
         text += "<TABLE BORDER>\r\n";
         for (int i = 1; i <= scene.VertexCount; ++i)

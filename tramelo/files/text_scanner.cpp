@@ -38,8 +38,10 @@ bool TTextScanner::ReadToken(std::string& token)
     if (c == kEnd) return false;
     bool tooLong = false;
     for (; c != kEnd && !IsSeparator(c); c = buf_->snextc()) {
-        if (token.size() < kMaxToken) token.push_back(static_cast<char>(c));
-        else tooLong = true;
+        if (token.size() < kMaxToken)
+            token.push_back(static_cast<char>(c));
+        else
+            tooLong = true;
     }
     if (tooLong) token.clear();
     return true;

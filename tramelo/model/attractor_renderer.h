@@ -16,9 +16,9 @@ inline constexpr const char* kGenerationError = "Chyba při generování fraktá
 constexpr int kPointRange = 2000;
 
 // Items of the options dialog's radio groups.
-enum TColourMode { cmBlack = 0, cmCounter = 1, cmEntityColour = 2 };      // BarvyIFS
-enum TCheckMode { ckAlways = 0, ckNever = 1, ckOutputOnly = 2 };          // Kontroly
-enum TArithmetic { arFloat = 0, arDouble = 1, arExtended = 2 };           // Aritmetika
+enum TColourMode { cmBlack = 0, cmCounter = 1, cmEntityColour = 2 };  // BarvyIFS
+enum TCheckMode { ckAlways = 0, ckNever = 1, ckOutputOnly = 2 };      // Kontroly
+enum TArithmetic { arFloat = 0, arDouble = 1, arExtended = 2 };       // Aritmetika
 
 struct TDrawOptions {
     int ColourMode = cmBlack;
@@ -29,7 +29,7 @@ struct TDrawOptions {
 };
 
 struct TDrawResult {
-    int Plotted = 0;         // points plotted (pixels outside the picture included)
+    int Plotted = 0;          // points plotted (pixels outside the picture included)
     bool RangeError = false;  // kGenerationError was shown
 };
 
@@ -38,7 +38,7 @@ struct TDrawResult {
 // the others leave over, without storing 1.0 into it. A range error is shown
 // through `prompts`; a FloatFault ends the drawing and propagates, keeping
 // the pixels already set.
-TDrawResult DrawAttractor(TScene& scene, const TDrawOptions& options, RasterCanvas& picture,
-                          TPrompts& prompts, TRandom& random = SharedRandom());
+TDrawResult DrawAttractor(TScene& scene, const TDrawOptions& options, RasterCanvas& picture, TPrompts& prompts,
+                          TRandom& random = SharedRandom());
 
 }  // namespace tramelo

@@ -10,7 +10,7 @@ namespace tramelo {
 enum class TOptionSlider { Iterations, StartIterations, PanX, PanY, Zoom };
 
 struct TOptionsFill {
-    int Positions[5];   // TrackBar1..TrackBar5
+    int Positions[5];      // TrackBar1..TrackBar5
     std::string Texts[5];  // Edit1..Edit5
 };
 

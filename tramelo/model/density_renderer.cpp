@@ -242,8 +242,7 @@ void InParallel(int parts, std::uint64_t count, Fn&& fn)
 {
     parts = int(std::max<std::uint64_t>(1, std::min<std::uint64_t>(std::uint64_t(parts), count)));
     std::vector<std::thread> threads;
-    for (int p = 1; p < parts; ++p)
-        threads.emplace_back([&, p] { fn(count * p / parts, count * (p + 1) / parts); });
+    for (int p = 1; p < parts; ++p) threads.emplace_back([&, p] { fn(count * p / parts, count * (p + 1) / parts); });
     fn(0, count / parts);
     for (std::thread& t : threads) t.join();
 }
@@ -257,7 +256,8 @@ bool TDensityBuffer::Allocate(int bucketWidth, int bucketHeight)
     Spills.clear();
     // calloc takes large blocks straight from the system, already zeroed:
     // no pass over the whole buffer before the walk begins.
-    buckets_.reset(static_cast<Bucket*>(std::calloc(std::size_t(bucketWidth) * std::size_t(bucketHeight), sizeof(Bucket))));
+    buckets_.reset(
+        static_cast<Bucket*>(std::calloc(std::size_t(bucketWidth) * std::size_t(bucketHeight), sizeof(Bucket))));
     return buckets_ != nullptr;
 }
 
@@ -295,15 +295,17 @@ std::uint64_t DensityMemoryNeeded(const TDensitySettings& settings, int workers)
 {
     // The picture is held twice at most: as pixels and as the encoded file.
     if (workers < 1) return 2 * ImageBytes(settings);
-    const std::uint64_t batches =
-        workers > 1 ? std::uint64_t(workers) * std::uint64_t(BandCount(settings, workers)) * kBatchHits * sizeof(std::uint64_t) : 0;
+    const std::uint64_t batches = workers > 1 ? std::uint64_t(workers) * std::uint64_t(BandCount(settings, workers)) *
+                                                    kBatchHits * sizeof(std::uint64_t)
+                                              : 0;
     return BucketCount(settings) * sizeof(Bucket) + batches + 2 * ImageBytes(settings);
 }
 
 int DensityWorkerCount(const TDensitySettings& settings, std::uint64_t limit)
 {
     const std::uint64_t chunks = (settings.Points + kDensityChunkPoints - 1) / kDensityChunkPoints;
-    int workers = int(std::min<std::uint64_t>(std::uint64_t(RequestedThreads(settings)), std::max<std::uint64_t>(1, chunks)));
+    int workers =
+        int(std::min<std::uint64_t>(std::uint64_t(RequestedThreads(settings)), std::max<std::uint64_t>(1, chunks)));
     while (workers > 0 && DensityMemoryNeeded(settings, workers) > limit) --workers;
     return workers;
 }

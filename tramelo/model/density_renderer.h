@@ -111,9 +111,9 @@ private:
 };
 
 struct TDensityResult {
-    std::string Error;       // Czech text for the person; empty on success
-    bool Cancelled = false;  // stopped on request; nothing else is valid
-    int Workers = 0;         // threads that walked
+    std::string Error;           // Czech text for the person; empty on success
+    bool Cancelled = false;      // stopped on request; nothing else is valid
+    int Workers = 0;             // threads that walked
     std::uint64_t Restarts = 0;  // walks that left the finite range
     std::uint64_t Plotted = 0;   // points that landed in the picture
     std::uint64_t Dropped = 0;   // points the output transformation could not map

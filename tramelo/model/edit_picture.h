@@ -3,20 +3,20 @@
 // (1024, 768), one world unit per pixel.  DrawEditPicture is the full redraw
 // (white, then every layer whose display flag is on, in a fixed order so later
 // layers cover earlier ones); the layers are public for tests and the tools.
-#include "model/raster_canvas.h"
 #include "model/random_generator.h"
+#include "model/raster_canvas.h"
 #include "model/scene.h"
 
 namespace tramelo {
 
-constexpr Colour kGridColour = 0x800080;            // purple
-constexpr Colour kRulerColour = 0x008000;           // green
-constexpr Colour kMainObjectColour = 0x0000FF;      // red
-constexpr Colour kPointNumberColour = 0x008000;     // green
-constexpr Colour kContractionColour = 0xFF0000;     // blue
-constexpr Colour kSymmetryColour = 0xFF00FF;        // fuchsia
-constexpr Colour kExtractionColour = 0x000080;      // maroon
-constexpr Colour kEntityNumberColour = 0x800000;    // navy
+constexpr Colour kGridColour = 0x800080;          // purple
+constexpr Colour kRulerColour = 0x008000;         // green
+constexpr Colour kMainObjectColour = 0x0000FF;    // red
+constexpr Colour kPointNumberColour = 0x008000;   // green
+constexpr Colour kContractionColour = 0xFF0000;   // blue
+constexpr Colour kSymmetryColour = 0xFF00FF;      // fuchsia
+constexpr Colour kExtractionColour = 0x000080;    // maroon
+constexpr Colour kEntityNumberColour = 0x800000;  // navy
 
 // White, then grid, axes, ruler, preview, main object, entities and entity
 // numbers as the scene's flags ask.  The canvas keeps the pen, brush and font

@@ -55,8 +55,12 @@ void CopyIntoSlot(TScene& scene, int from, int to)
 
 TEditSession::TEditSession(TScene& scene, RasterCanvas& canvas, TPrompts& prompts, TEditListener* listener,
                            TRandom& random)
-    : scene_(scene), canvas_(canvas), prompts_(prompts), listener_(listener ? listener : &silent_),
-      random_(random), caption_(kRedrawnCaption)
+    : scene_(scene),
+      canvas_(canvas),
+      prompts_(prompts),
+      listener_(listener ? listener : &silent_),
+      random_(random),
+      caption_(kRedrawnCaption)
 {
 }
 
@@ -112,8 +116,8 @@ void TEditSession::EntityColor()
 }
 void TEditSession::EntityScale(bool copyFirst)
 {
-    BeginEntityOperation(eoScale, copyFirst,
-                         "Editační okno: vyberte objekt pro změnu velikosti označením jeho vrcholu", false);
+    BeginEntityOperation(eoScale, copyFirst, "Editační okno: vyberte objekt pro změnu velikosti označením jeho vrcholu",
+                         false);
 }
 void TEditSession::EntityScaleX(bool copyFirst)
 {
@@ -124,8 +128,7 @@ void TEditSession::EntityScaleX(bool copyFirst)
 void TEditSession::EntityScaleY(bool copyFirst)
 {
     BeginEntityOperation(eoScaleY, copyFirst,
-                         "Editační okno: vyberte objekt pro vertikální změnu velikosti označením jeho vrcholu",
-                         false);
+                         "Editační okno: vyberte objekt pro vertikální změnu velikosti označením jeho vrcholu", false);
 }
 void TEditSession::EntityMirrorS(bool copyFirst)
 {
@@ -138,8 +141,7 @@ void TEditSession::EntityMirrorX(bool copyFirst)
 }
 void TEditSession::EntityMirrorY(bool copyFirst)
 {
-    BeginEntityOperation(eoMirrorY, copyFirst, "Editační okno: vyberte objekt pro vertikální stranové zrcadlení",
-                         true);
+    BeginEntityOperation(eoMirrorY, copyFirst, "Editační okno: vyberte objekt pro vertikální stranové zrcadlení", true);
 }
 void TEditSession::EntityRotate(bool copyFirst)
 {
@@ -308,8 +310,9 @@ void TEditSession::DrawMainObjectClick(TMouseButton button, int x, int y)
         listener_->PictureChanged();
         EditState = esIdle;
         if (scene_.VertexCount < 3)
-            prompts_.Warning("Hlavní objekt obsahuje málo vrcholů!\r\n"
-                             "Pro lepší editaci je vhodné nakreslit nový základní objekt.");
+            prompts_.Warning(
+                "Hlavní objekt obsahuje málo vrcholů!\r\n"
+                "Pro lepší editaci je vhodné nakreslit nový základní objekt.");
         FullRedraw();
         SetPointer(TPointerShape::Arrow);
         SetCaption(kIdleCaption);

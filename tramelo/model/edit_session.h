@@ -39,8 +39,8 @@ public:
     virtual ~TEditListener() = default;
     virtual void CaptionChanged(const std::string& /*caption*/) {}
     virtual void PointerShapeChanged(TPointerShape /*shape*/) {}
-    virtual void EntityCountChanged(const std::string& /*text*/) {}   // Edit1
-    virtual void VertexCountChanged(const std::string& /*text*/) {}   // Edit2
+    virtual void EntityCountChanged(const std::string& /*text*/) {}                             // Edit1
+    virtual void VertexCountChanged(const std::string& /*text*/) {}                             // Edit2
     virtual void PointerPositionChanged(const std::string& /*x*/, const std::string& /*y*/) {}  // EditX, EditY
     virtual void PictureChanged() {}  // canvas pixels changed: repaint them
     // The end of every full redraw: the output window draws when its

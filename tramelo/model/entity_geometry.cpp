@@ -35,8 +35,8 @@ TPreviewTrig PreviewTrig(TEditOperation op, const TEditParameters& params)
 TIntPoint Pixel(std::int64_t x, std::int64_t y) { return {static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)}; }
 std::int64_t Round(L x) { return RoundHalfEven(x); }
 
-TIntPoint PreviewOf(TEditOperation op, const TEntity& map, TIntPoint vertex, TIntPoint first, TIntPoint pointer,
-                    L k, TPreviewTrig trig)
+TIntPoint PreviewOf(TEditOperation op, const TEntity& map, TIntPoint vertex, TIntPoint first, TIntPoint pointer, L k,
+                    TPreviewTrig trig)
 {
     const TIntPoint image = RoundedImageOf(map, vertex.X, vertex.Y);
     const TIntPoint d = Displacement(first, pointer);
@@ -78,8 +78,8 @@ void OperationParameter(TEditOperation op, TIntPoint first, TIntPoint pointer, T
     case eoSkewY: params.EditFactor = static_cast<double>(d.Y * 0.01L); break;
     case eoRotate:
         // straight above or below both count as a quarter turn
-        params.EditAngle = d.X != 0 ? static_cast<double>(std::atan2(static_cast<L>(d.Y), static_cast<L>(d.X)))
-                                    : std::numbers::pi / 2;
+        params.EditAngle =
+            d.X != 0 ? static_cast<double>(std::atan2(static_cast<L>(d.Y), static_cast<L>(d.X))) : std::numbers::pi / 2;
         break;
     case eoMirrorS:
     case eoMirrorX:

@@ -27,7 +27,6 @@ enum TEditOperation : std::uint8_t {
     eoColor,
 };
 
-
 // The parameters an operation leaves behind; they keep their last value
 // between operations.
 struct TEditParameters {
@@ -53,11 +52,11 @@ bool ComposeSlotWithOperation(TScene& scene, int k, TEditOperation op, TIntPoint
 // Picture pixel of main-object vertex `vertex` under the operation in
 // progress, for the pointer at picture pixel `pointer` and the parameters
 // computed for that same position.
-TIntPoint PreviewVertex(TEditOperation op, const TEntity& map, TIntPoint vertex, TIntPoint first,
-                        TIntPoint pointer, const TEditParameters& params);
+TIntPoint PreviewVertex(TEditOperation op, const TEntity& map, TIntPoint vertex, TIntPoint first, TIntPoint pointer,
+                        const TEditParameters& params);
 
 // The preview vertices of main-object vertices 1..n, in order, into `out`.
-void PreviewOutline(TEditOperation op, const TEntity& map, const TScene& scene, TIntPoint first,
-                    TIntPoint pointer, const TEditParameters& params, std::vector<TIntPoint>& out);
+void PreviewOutline(TEditOperation op, const TEntity& map, const TScene& scene, TIntPoint first, TIntPoint pointer,
+                    const TEditParameters& params, std::vector<TIntPoint>& out);
 
 }  // namespace tramelo

@@ -4,9 +4,10 @@ namespace tramelo {
 
 namespace {
 
-const THelpPageInfo kPages[kHelpPageCount] = {
-    {"Hlavní okno programu", "&Hlavní okno", false,
-     R"(Hlavní okno drží pohromadě celý program. Uvnitř něj leží editační okno, ve kterém kreslíte základní objekt a rozmisťujete jeho transformované kopie, a výstupní okno, ve kterém se vykresluje výsledný IFS fraktál. Nad nimi plují dvě malá okna s tlačítky: "Editační příkazy" pro úpravy objektů a "Pohled" pro posun a zvětšení výsledného fraktálu.
+const THelpPageInfo kPages[kHelpPageCount] =
+    {
+        {"Hlavní okno programu", "&Hlavní okno", false,
+         R"(Hlavní okno drží pohromadě celý program. Uvnitř něj leží editační okno, ve kterém kreslíte základní objekt a rozmisťujete jeho transformované kopie, a výstupní okno, ve kterém se vykresluje výsledný IFS fraktál. Nad nimi plují dvě malá okna s tlačítky: "Editační příkazy" pro úpravy objektů a "Pohled" pro posun a zvětšení výsledného fraktálu.
 
 Hlavní nabídka:
 Soubor - nový dokument, otevření, uložení a zavření dokumentu, export a import dat, uložení obrázku editačního nebo výstupního okna do souboru BMP, informace o programu a konec.
@@ -26,8 +27,8 @@ Dokument (soubor .trm) obsahuje základní objekt, transformace a jejich barvy. 
 
 Program ukončíte příkazem Soubor > Konec (Ctrl+F4) nebo tlačítkem konce programu; program se nejprve zeptá. Zavřením hlavního okna (například Alt+F4) skončí ihned a bez uložení.)"},
 
-    {"Editační okno", "&Editační okno", false,
-     R"(V editačním okně se tvoří IFS: nakreslíte základní objekt (mnohoúhelník) a vytvoříte jeho kopie, které posouváte, otáčíte, zvětšujete, zrcadlíte a zkosujete. Každá kopie (objekt, entita) nese jednu afinní transformaci a všechny dohromady určují výsledný fraktál.
+        {"Editační okno", "&Editační okno", false,
+         R"(V editačním okně se tvoří IFS: nakreslíte základní objekt (mnohoúhelník) a vytvoříte jeho kopie, které posouváte, otáčíte, zvětšujete, zrcadlíte a zkosujete. Každá kopie (objekt, entita) nese jednu afinní transformaci a všechny dohromady určují výsledný fraktál.
 
 Obrázek má 2048 x 1536 bodů, jeden bod je jedna jednotka souřadnic a počátek [0,0] leží uprostřed; osa y směřuje dolů. Okno ukazuje jen jeho část, po obrázku se pohybujte posuvníky. Při spuštění programu a po novém, otevřeném nebo importovaném dokumentu je počátek uprostřed okna. Políčka nahoře ukazují počet objektů, počet vrcholů základního objektu a souřadnice X a Y ukazatele myši.
 
@@ -41,8 +42,8 @@ Tlačítka nad obrázkem (zleva): bodová mřížka, souřadné osy, čísla bod
 
 Když je automatické překreslování zakázáno, okno se po změně nastavení nepřekreslí; použijte tlačítko překreslení.)"},
 
-    {"Výstupní okno", "&Výstupní okno", false,
-     R"(Výstupní okno kreslí výsledný IFS fraktál metodou náhodné iterace: jeden bod se opakovaně zobrazí náhodně zvolenou transformací a jeho polohy se vykreslují. Transformace se volí podle svých pravděpodobností, které program před každým kreslením přepočítá zvolenou metodou (viz "Editace pravděpodobností"). Prvních několik poloh (startovní iterace) se nekreslí, aby se bod nejprve dostal k atraktoru.
+        {"Výstupní okno", "&Výstupní okno", false,
+         R"(Výstupní okno kreslí výsledný IFS fraktál metodou náhodné iterace: jeden bod se opakovaně zobrazí náhodně zvolenou transformací a jeho polohy se vykreslují. Transformace se volí podle svých pravděpodobností, které program před každým kreslením přepočítá zvolenou metodou (viz "Editace pravděpodobností"). Prvních několik poloh (startovní iterace) se nekreslí, aby se bod nejprve dostal k atraktoru.
 
 Tlačítka: uložení obrázku do souboru BMP (uloží se celý obrázek 2048 x 1536 bodů, ne jen viditelná část), překreslení a tato nápověda. Přepínač "Překreslovat" určuje, zda se okno překreslí samo po každé změně (ANO), nebo jen na požádání (NE). Překreslit lze vždy také mezerníkem.
 
@@ -56,8 +57,8 @@ Výstupní transformace (nabídka Výstupní transformace) obrázek nelineárně
 
 Pokud bod při výpočtu opustí rozsah -2000 až 2000 (typicky když některá transformace zvětšuje), kreslení skončí a se zapnutými aritmetickými kontrolami se zobrazí "Chyba při generování fraktálu!". Opravte zvětšující transformace podle kontroly transformací (F7).)"},
 
-    {"Editační menu", "E&ditační příkazy", false,
-     R"(Paleta "Editační příkazy" spouští operace s objekty v editačním okně. Každá operace probíhá stejně:
+        {"Editační menu", "E&ditační příkazy", false,
+         R"(Paleta "Editační příkazy" spouští operace s objekty v editačním okně. Každá operace probíhá stejně:
 
 1. Zvolte operaci tlačítkem palety, položkou nabídky Transformace nebo klávesou.
 2. Klikněte levým tlačítkem myši blízko některého vrcholu objektu, který chcete upravit (nejvýše 8 bodů od vrcholu). Leží-li tam vrcholy více objektů, vybere se objekt s vyšším číslem.
@@ -84,8 +85,8 @@ Se základním objektem (červeným) lze provést jen kopii. Pro ostatní operac
 
 Scéna pojme nejvýše 100 transformací včetně základního objektu; další kopie se již nevytvoří.)"},
 
-    {"Změna pohledu na výsledný IFS fraktál", "&Změna pohledu", false,
-     R"(Paleta "Pohled" mění to, jak výstupní okno ukazuje výsledný fraktál. Samotný IFS se tím nemění.
+        {"Změna pohledu na výsledný IFS fraktál", "&Změna pohledu", false,
+         R"(Paleta "Pohled" mění to, jak výstupní okno ukazuje výsledný fraktál. Samotný IFS se tím nemění.
 
 Šipky (devět tlačítek vlevo, rozložených jako numerická klávesnice) posouvají fraktál nahoru, dolů, doleva, doprava i šikmo. Krok posunu (1 až 200 bodů) se nastavuje ve volbách pro výpočet v části "Krok při posunu". Posun je omezen na -1000 až 1000 bodů v každém směru. Klávesy: 7, 8, 9, 4, 6, 1, 2, 3.
 
@@ -97,8 +98,8 @@ Tlačítko R (překreslení) požádá výstupní okno o nové vykreslení. Tla�
 
 Po každé změně i po tlačítku R se výstupní okno samo překreslí jen tehdy, když má přepínač "Překreslovat" nastaven na ANO. Jinak se nový pohled projeví při příštím překreslení: mezerník (IFS > Překreslení IFS) nebo tlačítko překreslení ve výstupním okně fraktál vykreslí vždy.)"},
 
-    {"Export souboru do jiného datového formátu", "E&xport dat", false,
-     R"(Export zapíše aktuální IFS do souboru pro jiný program. Nejprve musí být nakreslen základní objekt a alespoň jedna transformace a některá transformace musí mít kladnou pravděpodobnost; jinak program otevře tabulku pravděpodobností, kde je nastavíte. Exportují se pravděpodobnosti tak, jak jsou právě vypočteny.
+        {"Export souboru do jiného datového formátu", "E&xport dat", false,
+         R"(Export zapíše aktuální IFS do souboru pro jiný program. Nejprve musí být nakreslen základní objekt a alespoň jedna transformace a některá transformace musí mít kladnou pravděpodobnost; jinak program otevře tabulku pravděpodobností, kde je nastavíte. Exportují se pravděpodobnosti tak, jak jsou právě vypočteny.
 
 V dialogu zvolte typ souboru, volby a stiskněte OK; program se pak zeptá na jméno souboru. Chybí-li ve jméně přípona formátu, doplní se.
 
@@ -119,8 +120,8 @@ Počty iterací platí pro formáty s body (RAW, POV-Ray, Vivid): nejprve probě
 
 Volby výstupu určují, zda se zapíší souřadnice základního objektu a hodnoty transformací, a u transformací matice A (a11, a12, a21, a22), translace B (tx, ty), barva a pravděpodobnost. Vždy zůstane zaškrtnuta aspoň jedna z prvních dvou a aspoň jedna ze čtyř dalších voleb. Všechny volby respektují ASCII, AutoLISP a HTML; Pascal, C a LaTeX zapisují u transformací vždy všech sedm čísel (matice, translace, pravděpodobnost).)"},
 
-    {"Export dat do formátu programu FractInt", "Export do &FractIntu", false,
-     R"(Jeden soubor .ifs programu FractInt může obsahovat více fraktálů; každý má své jméno a za ním ve složených závorkách jeden řádek sedmi čísel na transformaci (a, b, c, d, e, f a pravděpodobnost).
+        {"Export dat do formátu programu FractInt", "Export do &FractIntu", false,
+         R"(Jeden soubor .ifs programu FractInt může obsahovat více fraktálů; každý má své jméno a za ním ve složených závorkách jeden řádek sedmi čísel na transformaci (a, b, c, d, e, f a pravděpodobnost).
 
 Po výběru souboru program vypíše jména fraktálů, které v souboru už jsou. Kliknutím na jméno ho převezmete, nebo napište jméno nové. Použije se text v políčku ve chvíli stisku OK.
 
@@ -130,8 +131,8 @@ Formát FractInt nezná základní objekt ani barvy: souřadnice vrcholů a barv
 
 Jména volte z písmen bez diakritiky a číslic, bez mezer: při čtení souboru se mezery a ostatní znaky ze jména vypouštějí.)"},
 
-    {"Import dat z formátu programu FractInt", "I&mport dat", false,
-     R"(Import vytvoří novou scénu z jednoho fraktálu uloženého v souboru .ifs programu FractInt. Dosavadní scéna se přitom smaže, proto se program nejprve zeptá.
+        {"Import dat z formátu programu FractInt", "I&mport dat", false,
+         R"(Import vytvoří novou scénu z jednoho fraktálu uloženého v souboru .ifs programu FractInt. Dosavadní scéna se přitom smaže, proto se program nejprve zeptá.
 
 Po výběru souboru se zobrazí jména všech fraktálů v něm. Vyberte jméno v seznamu; dokud žádné nevyberete, tlačítko OK nelze stisknout.
 
@@ -141,8 +142,8 @@ Volba "Nastavit uživatelskou pravděpodobnost" určuje, zda se pravděpodobnost
 
 Každá transformace se stane jedním objektem, objekty jsou černé. Načte se nejvýše 49 transformací; je-li jich v souboru víc, zůstane prvních 48 a jako 49. se uloží poslední transformace ze souboru. Importovaná scéna zatím nemá jméno dokumentu, takže první příkaz Uložit se zeptá na jméno souboru stejně jako "Uložit jako"; soubor FractIntu tím nikdy nepřepíšete.)"},
 
-    {"Editace pravděpodobností", "Výpoče&t pravděpodobností", false,
-     R"(Pravděpodobnost transformace říká, jak často ji náhodná iterace zvolí. Transformace, které zmenšují jen málo, pokrývají větší část fraktálu a potřebují vyšší pravděpodobnost, jinak bude obrázek nerovnoměrně hustý.
+        {"Editace pravděpodobností", "Výpoče&t pravděpodobností", false,
+         R"(Pravděpodobnost transformace říká, jak často ji náhodná iterace zvolí. Transformace, které zmenšují jen málo, pokrývají větší část fraktálu a potřebují vyšší pravděpodobnost, jinak bude obrázek nerovnoměrně hustý.
 
 Tabulka ukazuje pro každou transformaci její obsah, hodnotu kontrakce (absolutní hodnotu determinantu), vypočtenou a zadanou pravděpodobnost a jejich absolutní a relativní rozdíl.
 
@@ -156,8 +157,8 @@ Po změně posuvníků tabulka zůstane beze změny, dokud nestisknete "Přepoč
 
 Dva řádky záhlaví tabulky a sloupec s čísly transformací zůstávají při posouvání na místě.)"},
 
-    {"Kontrola množiny transformací", "Kontrol&a transformací", false,
-     R"(Kontrola řekne, zda zadané transformace tvoří IFS, tedy zda všechny zmenšují (jsou kontrakce). Jen potom má množina atraktor a výsledný fraktál se dá nakreslit.
+        {"Kontrola množiny transformací", "Kontrol&a transformací", false,
+         R"(Kontrola řekne, zda zadané transformace tvoří IFS, tedy zda všechny zmenšují (jsou kontrakce). Jen potom má množina atraktor a výsledný fraktál se dá nakreslit.
 
 Levá polovina okna je tabulka všech transformací: matice A (a11 až a22), translace B (tx, ty), typ (kontrakce, identita nebo extrakce), plocha obrazu základního objektu a pravděpodobnost vypočtená a normovaná. První řádek patří základnímu objektu.
 
@@ -174,8 +175,8 @@ poměru transformovaných úseček - délka obrazu úhlopříčné jednotkové �
 uniformího rozdělení - všechny kontrakce stejně.
 Uživatelem zadanou pravděpodobnost zvolíte v tabulce pravděpodobností. Zvolený způsob se použije i při kreslení a exportu.)"},
 
-    {"Seznam transformací základního objektu", "Výpis tran&sformací", false,
-     R"(Seznam ukazuje všechny transformace scény ve sloupcích: pořadí, a11, a12, a21, a22, tx, ty, pravděpodobnost a barva. Bod (x, y) se zobrazí na (a11*x + a12*y + tx, a21*x + a22*y + ty).
+        {"Seznam transformací základního objektu", "Výpis tran&sformací", false,
+         R"(Seznam ukazuje všechny transformace scény ve sloupcích: pořadí, a11, a12, a21, a22, tx, ty, pravděpodobnost a barva. Bod (x, y) se zobrazí na (a11*x + a12*y + tx, a21*x + a22*y + ty).
 
 První řádek patří základnímu objektu samotnému; jeho transformace je identita a pravděpodobnost 0. Další řádky jsou objekty v pořadí, v jakém vznikly.
 
@@ -187,8 +188,8 @@ Tabulka má místo pro 99 transformací; při plné scéně se poslední, stá, 
 
 Hodnoty nelze v seznamu měnit; transformace upravujte myší v editačním okně.)"},
 
-    {"Seznam vrcholů základního objektu", "Výpis souřadnic hlavního objekt&u", false,
-     R"(Seznam ukazuje vrcholy základního objektu ve třech sloupcích: pořadí, souřadnice X a souřadnice Y. Souřadnice jsou body editačního okna, počátek je uprostřed obrázku a osa y směřuje dolů.
+        {"Seznam vrcholů základního objektu", "Výpis souřadnic hlavního objekt&u", false,
+         R"(Seznam ukazuje vrcholy základního objektu ve třech sloupcích: pořadí, souřadnice X a souřadnice Y. Souřadnice jsou body editačního okna, počátek je uprostřed obrázku a osa y směřuje dolů.
 
 Vpravo je počet vrcholů, střed objektu (průměr souřadnic všech vrcholů, ne těžiště plochy) a nejmenší a největší souřadnice X a Y.
 
@@ -196,15 +197,15 @@ Hodnoty zde nelze měnit. Chcete-li objekt změnit, nakreslete nový v editačn�
 
 Tabulka zobrazí prvních 99 vrcholů; počet, střed a extrémy počítají se všemi.)"},
 
-    {"Nastavení kroku mřížky", "Změna kroku mřížk&y", false,
-     R"(Krok mřížky je vzdálenost sousedních bodů bodové mřížky v editačním okně, v bodech obrazovky.
+        {"Nastavení kroku mřížky", "Změna kroku mřížk&y", false,
+         R"(Krok mřížky je vzdálenost sousedních bodů bodové mřížky v editačním okně, v bodech obrazovky.
 
 Povolené hodnoty jsou 3 až 50 bodů; doporučujeme 10 až 20, při menším kroku je mřížka příliš hustá. Hodnotu zadejte přímo nebo šipkami; tlačítka -10 a +10 ji změní o deset.
 
 Nová rozteč platí po zavření dialogu. Mřížku zapnete tlačítkem mřížky v editačním okně nebo položkou Zobrazit > Mřížka. Mřížka slouží jen pro orientaci, kliknutí se k ní nepřichytávají.)"},
 
-    {"Volby pro generování výsledného IFS fraktálu", "V&olby pro výpočet", false,
-     R"(Tyto volby řídí kreslení ve výstupním okně. Změny posuvníků platí okamžitě.
+        {"Volby pro generování výsledného IFS fraktálu", "V&olby pro výpočet", false,
+         R"(Tyto volby řídí kreslení ve výstupním okně. Změny posuvníků platí okamžitě.
 
 Počet iterací (100 až 10000): kolik bodů se spočítá. Více iterací dává hustší a přesnější obrázek.
 
@@ -222,8 +223,8 @@ Krok při posunu (1 až 200 bodů): o kolik posunou fraktál šipky palety Pohle
 
 Volby se neukládají do dokumentu; při dalším spuštění programu platí výchozí hodnoty.)"},
 
-    {"Editace výstupních transformací", "Výstupní transformace &1", false,
-     R"(Výstupní transformace nelineárně zdeformuje výsledný obrázek: fraktál zúží, ohne, zkroutí nebo převrátí. Použije se na každý vykreslený bod; IFS samotný i náhodná iterace zůstanou beze změny.
+        {"Editace výstupních transformací", "Výstupní transformace &1", false,
+         R"(Výstupní transformace nelineárně zdeformuje výsledný obrázek: fraktál zúží, ohne, zkroutí nebo převrátí. Použije se na každý vykreslený bod; IFS samotný i náhodná iterace zůstanou beze změny.
 
 Dialog má čtyři části:
 Typ transformace - magnet, lineární, sinusové a kvadratické zúžení, ohyb, zkrut, kolmý a spirální zkrut, kruhová inverze, černá díra a inverzní černá díra, inverzní Juliova množina, mocniny z->z^2 až z->z^6 a univerzální transformace.
@@ -235,8 +236,8 @@ Transformaci můžete zvolit i přímo v nabídce Výstupní transformace; polo�
 
 Transformace, které dělí nebo umocňují (inverze, černé díry, mocniny), mohou body vyslat daleko mimo okno; pak pomůže zmenšit obrázek nebo změnit koeficienty.)"},
 
-    {"Tento dialog slouží k editaci parametrů univerzální transformace", "Výstupní transformace &2", false,
-     R"(Univerzální transformace posune každý bod o hodnoty dvou funkcí, které si sestavíte: X' = x + 20*DX a Y' = y + 20*DY.
+        {"Tento dialog slouží k editaci parametrů univerzální transformace", "Výstupní transformace &2", false,
+         R"(Univerzální transformace posune každý bod o hodnoty dvou funkcí, které si sestavíte: X' = x + 20*DX a Y' = y + 20*DY.
 
 Posun v ose X (DX) se skládá z prvních funkcí f1(x) = c1x * g1x(a1 * x) a f1(y) = c1y * g1y(b1 * y), posun v ose Y (DY) z druhých funkcí f2(x) = c2x * g2x(a2 * x) a f2(y) = c2y * g2y(b2 * y). Funkce g je identita, sin, cos, sqrt (odmocnina z absolutní hodnoty) nebo sqr (druhá mocnina). Násobitele a1, a2 (první a druhý násobitel pro X) a b1, b2 (pro Y) násobí souřadnici před funkcí a leží v rozsahu -0,25 až 0,25; násobitele před funkcí c násobí její výsledek a leží v rozsahu -2,5 až 2,5.
 
@@ -246,8 +247,8 @@ Výsledný vzorec se průběžně zobrazuje dole. Tlačítka vedle posuvníků v
 
 Transformaci zapnete na první záložce volbou typu "Univerzální transformace" a povolením transformací.)"},
 
-    {"Tento dialog slouží pro vykreslení kontrolního obrázku.", "Výstupní transformace &3", false,
-     R"(Kontrolní obrázek ukazuje, jak zvolená výstupní transformace zdeformuje rovinu. Pravidelná mřížka bodů v rozsahu -1024 až 1024 v obou osách se transformuje a vykreslí v osminovém měřítku.
+        {"Tento dialog slouží pro vykreslení kontrolního obrázku.", "Výstupní transformace &3", false,
+         R"(Kontrolní obrázek ukazuje, jak zvolená výstupní transformace zdeformuje rovinu. Pravidelná mřížka bodů v rozsahu -1024 až 1024 v obou osách se transformuje a vykreslí v osminovém měřítku.
 
 Rozteč bodů v ose X a v ose Y určuje hustotu mřížky (nejmenší rozteč jsou 4 body, proto volby 1 a 2 pixely dávají stejný obrázek).
 
@@ -255,8 +256,8 @@ Barvy kvadrantů odliší, odkud body pocházejí: I. kvadrant vlevo nahoře, II
 
 Tlačítko "Přepočet obrázku" obrázek nakreslí znovu s aktuálním nastavením. Obrázek se kreslí vždy, i když je výstupní transformace vypnutá.)"},
 
-    {"Tramelo", nullptr, true,
-     R"(Editor fraktálů systémů iterovaných funkcí (IFS)
+        {"Tramelo", nullptr, true,
+         R"(Editor fraktálů systémů iterovaných funkcí (IFS)
 
 verze 2.0
 

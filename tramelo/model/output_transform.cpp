@@ -9,19 +9,31 @@
 namespace tramelo {
 
 const char* const kOutputTransformCaptions[kOutputTransformCount] = {
-    "Magnet",           "Lineární zůžení",     "Sinusové zůžení",   "Kvadratické zůžení",
-    "Ohyb",             "Zkrut",               "Kolmý zkrut",       "Spirální zkrut",
-    "Kruhová inverze",  "Černá díra",          "Inverzní černá díra", "Inverzní Juliova množina",
-    "z->z^2",           "z->z^3",              "z->z^4",            "z->z^5",
-    "z->z^6",           "Univerzální transformace",
+    "Magnet",
+    "Lineární zůžení",
+    "Sinusové zůžení",
+    "Kvadratické zůžení",
+    "Ohyb",
+    "Zkrut",
+    "Kolmý zkrut",
+    "Spirální zkrut",
+    "Kruhová inverze",
+    "Černá díra",
+    "Inverzní černá díra",
+    "Inverzní Juliova množina",
+    "z->z^2",
+    "z->z^3",
+    "z->z^4",
+    "z->z^5",
+    "z->z^6",
+    "Univerzální transformace",
 };
 const char* const kUniversalFunctionCaptions[kUniversalFunctionCount] = {"identita", "sin", "cos", "sqrt", "sqr"};
 const char* const kUniversalFunctionNames[kUniversalFunctionCount] = {"ident", "sin", "cos", "sqrt", "sqr"};
 const char* const kUniversalFormCaptions[kUniversalFormCount] = {"f(x)",      "f(y)",   "f(x)+f(y)",
                                                                  "f(x)*f(y)", "f(x+y)", "f(x*y)"};
 const char* const kTestSpacingCaptions[kTestSpacingCount] = {
-    "1 pixel",    "2 pixely",   "5 pixelů",   "10 pixelů", "20 pixelů",
-    "50 pixelů",  "100 pixelů", "200 pixelů", "500 pixelů",
+    "1 pixel", "2 pixely", "5 pixelů", "10 pixelů", "20 pixelů", "50 pixelů", "100 pixelů", "200 pixelů", "500 pixelů",
 };
 // The first two items both give 4: finer spacings would only repaint the
 // same pixels of the eight-times reduced picture.
@@ -191,7 +203,8 @@ TTransformedPoint Trans(const TOutputTransformParams& p, float xf, float yf)
     case 6: {  // perpendicular twist; Y uses the X already stored
         const Ld theta = 0.001L * K1 * std::sqrt(dx * dx + dy * dy);
         const float storedX = ToFloat(x + (std::cos(theta) * std::fabs(dx) - std::sin(theta) * std::fabs(dy)) / K2);
-        const float storedY = ToFloat(y + (std::cos(theta) * std::fabs(dy) + std::sin(theta) * std::fabs(x - storedX)) / K2);
+        const float storedY =
+            ToFloat(y + (std::cos(theta) * std::fabs(dy) + std::sin(theta) * std::fabs(x - storedX)) / K2);
         return {storedX, storedY};
     }
     case 7: {  // spiral twist about the world origin
@@ -223,7 +236,11 @@ TTransformedPoint Trans(const TOutputTransformParams& p, float xf, float yf)
         Y = y >= 0 ? p.Yr + q : p.Yr - q;
         break;
     }
-    case 12: case 13: case 14: case 15: case 16: {  // z -> z^n
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+    case 16: {  // z -> z^n
         const int n = p.Type - 10;
         const Ld c = kPowerScale[n - 2];
         const Ld u = ToFloat(x * c * 0.2L * K2);
@@ -238,8 +255,7 @@ TTransformedPoint Trans(const TOutputTransformParams& p, float xf, float yf)
         X = x + 20 * UniversalShift(p.FormX, x, y, p.A1, p.B1, p.C1x, p.C1y, p.G1x, p.G1y);
         Y = y + 20 * UniversalShift(p.FormY, x, y, p.A2, p.B2, p.C2x, p.C2y, p.G2x, p.G2y);
         break;
-    default:
-        break;
+    default: break;
     }
     return {ToFloat(X), ToFloat(Y)};
 }
@@ -248,10 +264,18 @@ std::array<std::string, 12> EditTexts(const TOutputTransformControls& c)
 {
     const TOutputTransformParams p = ParamsFromControls(c);
     return {
-        FormatInt(static_cast<long long>(p.Xr)), FormatInt(static_cast<long long>(p.Yr)),
-        FormatReal(p.K1, 8, 4),  FormatReal(p.K2, 8, 4),
-        FormatReal(p.A1, 7, 3),  FormatReal(p.A2, 7, 3), FormatReal(p.B1, 7, 3), FormatReal(p.B2, 7, 3),
-        FormatReal(p.C1x, 6, 2), FormatReal(p.C1y, 6, 2), FormatReal(p.C2x, 6, 2), FormatReal(p.C2y, 6, 2),
+        FormatInt(static_cast<long long>(p.Xr)),
+        FormatInt(static_cast<long long>(p.Yr)),
+        FormatReal(p.K1, 8, 4),
+        FormatReal(p.K2, 8, 4),
+        FormatReal(p.A1, 7, 3),
+        FormatReal(p.A2, 7, 3),
+        FormatReal(p.B1, 7, 3),
+        FormatReal(p.B2, 7, 3),
+        FormatReal(p.C1x, 6, 2),
+        FormatReal(p.C1y, 6, 2),
+        FormatReal(p.C2x, 6, 2),
+        FormatReal(p.C2y, 6, 2),
     };
 }
 
@@ -276,8 +300,8 @@ void DrawTestPicture(const TOutputTransformControls& controls, RasterCanvas& ima
     image.Fill(kWhite);
     for (int y = -1024; y < 1024; y += stepY) {
         for (int x = -1024; x < 1024; x += stepX) {
-            const int item = x < 0 ? (y < 0 ? controls.Barva1 : controls.Barva2)
-                                   : (y < 0 ? controls.Barva3 : controls.Barva4);
+            const int item =
+                x < 0 ? (y < 0 ? controls.Barva1 : controls.Barva2) : (y < 0 ? controls.Barva3 : controls.Barva4);
             const TTransformedPoint t = Trans(params, static_cast<float>(x), static_cast<float>(y));
             const int column = RoundHalfEven((static_cast<Ld>(t.X) + 1024) * 0.125L);
             const int row = RoundHalfEven((static_cast<Ld>(t.Y) + 1024) * 0.125L);

@@ -29,20 +29,20 @@ enum TUniversalForm { ufoX, ufoY, ufoSum, ufoProduct, ufoOfSum, ufoOfProduct };
 // The start values are those the dialog is created with.
 struct TOutputTransformControls {
     int TypTransformaci = 0;
-    int PovolitTransformace = 1;  // 0 "Ano", 1 "Ne"
-    int SmerTransformace = 0;     // 0 "Horizontální", 1 "Vertikální"
-    int TrackBar1 = 100;          // Xr
-    int TrackBar2 = 100;          // Yr
-    int TrackBar3 = 100;          // K1
-    int TrackBar4 = 100;          // K2
-    int ScrollBar1 = 50;          // a1
-    int ScrollBar2 = 50;          // a2
-    int ScrollBar3 = 50;          // b1
-    int ScrollBar4 = 50;          // b2
-    int ScrollBar8 = 50;          // c1x
-    int ScrollBar7 = 50;          // c1y
-    int ScrollBar6 = 50;          // c2x
-    int ScrollBar5 = 50;          // c2y
+    int PovolitTransformace = 1;    // 0 "Ano", 1 "Ne"
+    int SmerTransformace = 0;       // 0 "Horizontální", 1 "Vertikální"
+    int TrackBar1 = 100;            // Xr
+    int TrackBar2 = 100;            // Yr
+    int TrackBar3 = 100;            // K1
+    int TrackBar4 = 100;            // K2
+    int ScrollBar1 = 50;            // a1
+    int ScrollBar2 = 50;            // a2
+    int ScrollBar3 = 50;            // b1
+    int ScrollBar4 = 50;            // b2
+    int ScrollBar8 = 50;            // c1x
+    int ScrollBar7 = 50;            // c1y
+    int ScrollBar6 = 50;            // c2x
+    int ScrollBar5 = 50;            // c2y
     int RadioGroup9 = ufIdentity;   // g1x
     int RadioGroup12 = ufIdentity;  // g1y
     int RadioGroup11 = ufIdentity;  // g2x

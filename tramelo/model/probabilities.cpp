@@ -137,8 +137,8 @@ float MainObjectArea(const TScene& scene)
 float ImageArea(const TScene& scene, int k)
 {
     const TEntity& e = scene.Entities[k];
-    return ToFloat(ShoelaceArea(scene.VertexCount,
-                                [&](int i) { return ImageOf(e, scene.VertexX[i], scene.VertexY[i]); }));
+    return ToFloat(
+        ShoelaceArea(scene.VertexCount, [&](int i) { return ImageOf(e, scene.VertexX[i], scene.VertexY[i]); }));
 }
 
 void ComputeRawWeights(TScene& scene)

@@ -32,12 +32,8 @@ std::vector<std::string> ProbabilityRow(const TScene& scene, int k)
     const long double change = static_cast<long double>(e.UserProbability) - e.Probability;
     // an entity never chosen has no share to compare with
     const long double relative = e.Probability == 0.0f ? 100.0L : change * 100.0L / e.Probability;
-    return {FormatInt(k, 3),
-            Real(ImageArea(scene, k)),
-            Real(AbsoluteDeterminant(scene, k)),
-            Real(e.Probability),
-            Real(e.UserProbability),
-            Real(change),
+    return {FormatInt(k, 3),      Real(ImageArea(scene, k)), Real(AbsoluteDeterminant(scene, k)),
+            Real(e.Probability),  Real(e.UserProbability),   Real(change),
             Real(relative) + " %"};
 }
 

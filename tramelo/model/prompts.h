@@ -8,10 +8,10 @@
 namespace tramelo {
 
 struct TFileChoice {
-    std::string Title;          // dialog caption
-    std::string Filter;         // e.g. "Tramelo (*.trm)|*.trm"
-    std::string DefaultExt;     // without the dot, may be empty
-    std::string InitialName;    // proposed file name, may be empty
+    std::string Title;        // dialog caption
+    std::string Filter;       // e.g. "Tramelo (*.trm)|*.trm"
+    std::string DefaultExt;   // without the dot, may be empty
+    std::string InitialName;  // proposed file name, may be empty
 };
 
 // The answers of the unsaved-work question.

@@ -25,7 +25,8 @@ Colour NotXor(Colour src, Colour dst) { return ~(src ^ dst) & 0xFFFFFF; }
 }  // namespace
 
 RasterCanvas::RasterCanvas(int width, int height, Colour fill)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)),
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill & 0xFFFFFF)
 {
 }
@@ -109,7 +110,10 @@ void RasterCanvas::ThinLine(int x1, int y1, int x2, int y2)
     auto firstWhere = [&](std::int64_t lo, std::int64_t hi, auto reached) {
         while (lo < hi) {
             const std::int64_t mid = lo + (hi - lo) / 2;
-            if (reached(minorAt(mid))) hi = mid; else lo = mid + 1;
+            if (reached(minorAt(mid)))
+                hi = mid;
+            else
+                lo = mid + 1;
         }
         return lo;
     };

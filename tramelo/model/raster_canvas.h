@@ -47,9 +47,9 @@ public:
     const Colour* Pixels() const { return pixels_.data(); }
     Colour* Pixels() { return pixels_.data(); }
 
-    Colour Pixel(int x, int y) const;  // kInvalidColour outside
+    Colour Pixel(int x, int y) const;            // kInvalidColour outside
     void SetPixel(int x, int y, Colour colour);  // ignored outside, always copy mode
-    void Fill(Colour colour);  // the whole picture, every pixel
+    void Fill(Colour colour);                    // the whole picture, every pixel
 
     void SetPenColour(Colour colour) { penColour_ = colour & 0xFFFFFF; }
     void SetPenWidth(int width) { penWidth_ = width < 1 ? 1 : width; }

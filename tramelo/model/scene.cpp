@@ -2,10 +2,7 @@
 
 namespace tramelo {
 
-void TScene::ResetToStart()
-{
-    *this = TScene{};
-}
+void TScene::ResetToStart() { *this = TScene{}; }
 
 void TScene::ResetSlot(int k, bool clearUserProbability)
 {

@@ -53,9 +53,9 @@ struct TSceneSettings {
 struct TWeightState {
     float RawWeights[kMaxSlots + 1] = {};  // slots 0 and 1 stay 0
     float WeightSum = 0.0f;
-    float MainObjectArea = 0.0f;      // S0, 1 in place of 0
-    float MainObjectBoxArea = 0.0f;   // B0, 1 in place of 0
-    float MainObjectCircle = 0.0f;    // C0 = 2*pi*r0, 1 in place of 0
+    float MainObjectArea = 0.0f;     // S0, 1 in place of 0
+    float MainObjectBoxArea = 0.0f;  // B0, 1 in place of 0
+    float MainObjectCircle = 0.0f;   // C0 = 2*pi*r0, 1 in place of 0
 };
 
 struct TScene {

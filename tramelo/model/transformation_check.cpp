@@ -8,28 +8,40 @@
 namespace tramelo {
 
 const char* const kCheckMethodCaptions[kCheckMethodItems] = {
-    "hodnoty kontrakce",           "poměru obsahů",
-    "poměru opsaných obdélníků",   "poměru opsaných kružnic",
-    "poměru transformovaých úseček", "uniformího rozdělení",
+    "hodnoty kontrakce",
+    "poměru obsahů",
+    "poměru opsaných obdélníků",
+    "poměru opsaných kružnic",
+    "poměru transformovaých úseček",
+    "uniformího rozdělení",
 };
 
 const char* const kCheckBoxControls[kCheckBoxCount] = {
-    "Edit1",  "Edit2",  "Edit3",  "Edit4",  "Edit5",  "Memo1",  "Edit6",
-    "Edit7",  "Edit8",  "Edit17", "Edit18", "Edit19", "Edit9",  "Edit10",
-    "Edit12", "Edit11", "Edit14", "Edit13", "Edit16", "Edit15",
+    "Edit1",  "Edit2",  "Edit3", "Edit4",  "Edit5",  "Memo1",  "Edit6",  "Edit7",  "Edit8",  "Edit17",
+    "Edit18", "Edit19", "Edit9", "Edit10", "Edit12", "Edit11", "Edit14", "Edit13", "Edit16", "Edit15",
 };
 
 const char* const kCheckBoxLabels[kCheckBoxCount] = {
-    "Celkový počet tranformací:",     "Počet kontrakcí:",
-    "Počet extrakcí:",                "Počet symetrií (identit):",
-    "Stav transformací:",             "Poznámka:",
-    "Plocha základního objektu:",     "Součet ploch všech transformací:",
-    "Pokrytí základního objektu:",    "Minimální plocha transformace:",
-    "Maximální plocha transformace:", "Průměrná plocha transformace:",
-    "Nejmenší kontrakce:",            "Nejmenší kontrakce:",
-    "Největší kontrakce:",            "Největší kontrakce:",
-    "Nejmenší extrakce:",             "Nejmenší extrakce:",
-    "Největší extrakce:",             "Největší extrakce:",
+    "Celkový počet tranformací:",
+    "Počet kontrakcí:",
+    "Počet extrakcí:",
+    "Počet symetrií (identit):",
+    "Stav transformací:",
+    "Poznámka:",
+    "Plocha základního objektu:",
+    "Součet ploch všech transformací:",
+    "Pokrytí základního objektu:",
+    "Minimální plocha transformace:",
+    "Maximální plocha transformace:",
+    "Průměrná plocha transformace:",
+    "Nejmenší kontrakce:",
+    "Nejmenší kontrakce:",
+    "Největší kontrakce:",
+    "Největší kontrakce:",
+    "Nejmenší extrakce:",
+    "Nejmenší extrakce:",
+    "Největší extrakce:",
+    "Největší extrakce:",
 };
 
 int CheckItemOfMethod(int method)
@@ -42,8 +54,7 @@ int MethodOfCheckItem(int item) { return item == kCheckMethodItems - 1 ? pmUnifo
 
 const char* TransformationSetNote(const TSceneSettings& counts)
 {
-    if (counts.ExtractionCount >= 1)
-        return "vymažte nebo upravte ty objekty, které jsou větší než základní objekt.";
+    if (counts.ExtractionCount >= 1) return "vymažte nebo upravte ty objekty, které jsou větší než základní objekt.";
     if (counts.SymmetryCount >= 2)
         return "velký počet identit není vhodný, protože při vykreslování výsledného fraktálu se pomaleji "
                "dosáhne atraktoru.";
@@ -149,8 +160,7 @@ void FillCheckProbabilities(TScene& scene, TTextGrid& grid)
     RecomputeProbabilities(scene);
     for (int k = 2; k + 1 <= lastRow; ++k) grid[k + 1][kCheckRawColumn] = Real(scene.Entities[k].Probability);
     NormaliseProbabilities(scene);
-    for (int k = 2; k + 1 <= lastRow; ++k)
-        grid[k + 1][kCheckNormalisedColumn] = Real(scene.Entities[k].Probability);
+    for (int k = 2; k + 1 <= lastRow; ++k) grid[k + 1][kCheckNormalisedColumn] = Real(scene.Entities[k].Probability);
 }
 
 }  // namespace tramelo

@@ -28,10 +28,26 @@ int MethodOfCheckItem(int item);
 // Boxes in the order of the window's controls; each box is named after its
 // control so the window can find it.
 enum TCheckBoxIndex {
-    cbTotal, cbContractions, cbExtractions, cbSymmetries, cbStatus, cbNote,
-    cbMainArea, cbAreaSum, cbCoverage, cbMinArea, cbMaxArea, cbMeanArea,
-    cbMinContractionSlot, cbMinContractionValue, cbMaxContractionSlot, cbMaxContractionValue,
-    cbMinExtractionSlot, cbMinExtractionValue, cbMaxExtractionSlot, cbMaxExtractionValue,
+    cbTotal,
+    cbContractions,
+    cbExtractions,
+    cbSymmetries,
+    cbStatus,
+    cbNote,
+    cbMainArea,
+    cbAreaSum,
+    cbCoverage,
+    cbMinArea,
+    cbMaxArea,
+    cbMeanArea,
+    cbMinContractionSlot,
+    cbMinContractionValue,
+    cbMaxContractionSlot,
+    cbMaxContractionValue,
+    cbMinExtractionSlot,
+    cbMinExtractionValue,
+    cbMaxExtractionSlot,
+    cbMaxExtractionValue,
     kCheckBoxCount
 };
 extern const char* const kCheckBoxControls[kCheckBoxCount];
@@ -41,9 +57,9 @@ extern const char* const kCheckBoxLabels[kCheckBoxCount];
 using TTextGrid = std::vector<std::vector<std::string>>;
 
 struct TTransformationCheck {
-    int RadioItem = -1;               // -1: leave the radio group as it is
-    std::vector<TListingBox> Boxes;   // kCheckBoxCount boxes
-    TTextGrid Grid;                   // kCheckRows x kCheckColumns, "" where empty
+    int RadioItem = -1;              // -1: leave the radio group as it is
+    std::vector<TListingBox> Boxes;  // kCheckBoxCount boxes
+    TTextGrid Grid;                  // kCheckRows x kCheckColumns, "" where empty
 };
 
 // The advice shown under the verdict of TransformationSetStatus.

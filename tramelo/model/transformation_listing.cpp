@@ -38,8 +38,14 @@ TTransformationListing FillTransformationListing(TScene& scene)
     const int lastRow = std::min(scene.EntityCount, kListingRows - 1);
     for (int k = 1; k <= lastRow; ++k) {
         const TEntity& e = scene.Entities[k];
-        listing.Grid[k] = {FormatInt(k),   real(e.A11), real(e.A12),         real(e.A21),     real(e.A22),
-                           real(e.TX),     real(e.TY),  real(e.Probability),
+        listing.Grid[k] = {FormatInt(k),
+                           real(e.A11),
+                           real(e.A12),
+                           real(e.A21),
+                           real(e.A22),
+                           real(e.TX),
+                           real(e.TY),
+                           real(e.Probability),
                            FormatInt(static_cast<std::int32_t>(e.Color))};  // signed, as the document has it
     }
     return listing;

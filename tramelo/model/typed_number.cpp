@@ -46,7 +46,8 @@ std::optional<float> ParseUserProbability(const std::string& text, std::string& 
 {
     const auto value = ParseTypedNumber(text);
     if (!value || *value < 0 || *value > 1) {
-        message = value ? kUserProbabilityRange : NotANumberMessage("Zadaná pravděpodobnost", text) + "\n\n" + kUserProbabilityRange;
+        message = value ? kUserProbabilityRange
+                        : NotANumberMessage("Zadaná pravděpodobnost", text) + "\n\n" + kUserProbabilityRange;
         return std::nullopt;
     }
     return static_cast<float>(*value);

@@ -12,10 +12,10 @@ namespace tramelo {
 constexpr int kVertexListingRows = 100;  // heading row and vertices 1..99
 
 struct TVertexListing {
-    std::string Count;                // Edit1
-    std::string MeanX, MeanY;         // Edit2, Edit3
-    std::string MinX, MinY;           // Edit4, Edit5
-    std::string MaxX, MaxY;           // Edit6, Edit7
+    std::string Count;         // Edit1
+    std::string MeanX, MeanY;  // Edit2, Edit3
+    std::string MinX, MinY;    // Edit4, Edit5
+    std::string MaxX, MaxY;    // Edit6, Edit7
     // Rows 0..99 of the table, three cells each; rows past the last vertex are empty.
     std::vector<std::array<std::string, 3>> Rows;
 };

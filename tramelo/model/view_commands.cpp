@@ -51,10 +51,22 @@ void PanOutputView(TScene& scene, TPanDirection direction, float step)
     case TPanDirection::Right: StepUp(x, step); break;
     case TPanDirection::Up: StepDown(y, step); break;
     case TPanDirection::Down: StepUp(y, step); break;
-    case TPanDirection::UpLeft: StepDown(y, step); StepDown(x, step); break;
-    case TPanDirection::UpRight: StepDown(y, step); StepUp(x, step); break;
-    case TPanDirection::DownLeft: StepUp(y, step); StepDown(x, step); break;
-    case TPanDirection::DownRight: StepUp(y, step); StepUp(x, step); break;
+    case TPanDirection::UpLeft:
+        StepDown(y, step);
+        StepDown(x, step);
+        break;
+    case TPanDirection::UpRight:
+        StepDown(y, step);
+        StepUp(x, step);
+        break;
+    case TPanDirection::DownLeft:
+        StepUp(y, step);
+        StepDown(x, step);
+        break;
+    case TPanDirection::DownRight:
+        StepUp(y, step);
+        StepUp(x, step);
+        break;
     }
 }
 

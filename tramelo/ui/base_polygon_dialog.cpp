@@ -99,7 +99,8 @@ void BasePolygonDialog::Fill()
     const TVertexListing listing = ListVertices(main_.Scene);
     for (int r = 0; r < kVertexListingRows; ++r)
         for (int c = 0; c < 3; ++c) {
-            auto* item = new QTableWidgetItem(Q(listing.Rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+            auto* item =
+                new QTableWidgetItem(Q(listing.Rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
             if (r == 0 || c == 0) item->setBackground(palette().button());
             listingGrid->setItem(r, c, item);
         }

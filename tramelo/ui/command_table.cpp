@@ -6,14 +6,14 @@
 #include <QSet>
 #include <algorithm>
 
+#include "ui/about_dialog.h"
 #include "ui/density_render_dialog.h"
 #include "ui/edit_window.h"
-#include "ui/about_dialog.h"
-#include "ui/transformation_check_dialog.h"
 #include "ui/help_window.h"
 #include "ui/main_commands.h"
 #include "ui/main_window.h"
 #include "ui/output_window.h"
+#include "ui/transformation_check_dialog.h"
 
 namespace tramelo {
 
@@ -244,15 +244,32 @@ std::vector<MenuCommand> MainCommands(MainWindow& f)
     // The help pages of the windows with the captions of their page table; the
     // menu lists the import before the FractInt export.
     using P = THelpPage;
-    const THelpPage menuPages[] = {P::MainWindow, P::EditWindow, P::OutputWindow, P::EditMenu, P::ViewChange,
-                                   P::Export, P::Import, P::FractIntExport, P::Probabilities, P::Check,
-                                   P::TransformationListing, P::VertexListing, P::GridStep, P::CalculationOptions,
-                                   P::OutputTransformations, P::UniversalTransformation, P::CheckPicture};
+    const THelpPage menuPages[] = {P::MainWindow,
+                                   P::EditWindow,
+                                   P::OutputWindow,
+                                   P::EditMenu,
+                                   P::ViewChange,
+                                   P::Export,
+                                   P::Import,
+                                   P::FractIntExport,
+                                   P::Probabilities,
+                                   P::Check,
+                                   P::TransformationListing,
+                                   P::VertexListing,
+                                   P::GridStep,
+                                   P::CalculationOptions,
+                                   P::OutputTransformations,
+                                   P::UniversalTransformation,
+                                   P::CheckPicture};
     auto about = std::find_if(rows.begin(), rows.end(), [](const MenuCommand& c) { return c.Name == "Oprogramu1"; });
     std::vector<MenuCommand> pages;
     for (const THelpPage page : menuPages)
-        pages.push_back({oknum, QStringLiteral("NapovedaKOknu%1").arg(static_cast<int>(page) + 1),
-                         QString::fromUtf8(HelpPageInfo(page).MenuCaption), none, {}, plain,
+        pages.push_back({oknum,
+                         QStringLiteral("NapovedaKOknu%1").arg(static_cast<int>(page) + 1),
+                         QString::fromUtf8(HelpPageInfo(page).MenuCaption),
+                         none,
+                         {},
+                         plain,
                          [&f, page] { f.helpWindow->ShowPage(page); }});
     rows.insert(about + 1, pages.begin(), pages.end());
     return rows;
@@ -269,12 +286,18 @@ std::vector<ToolCommand> ToolCommands(MainWindow& f)
         {"ButtonImport", "import", "Import dat|klávesa <shift>+<F3>", true, [&f] { RunImportCommand(f); }},
         {"ButtonUndo", "undo", "Zpět|klávesa <alt>+<Backspace>", false, [&f] { f.Undo(); }},
         {"ButtonRedo", "redo", "Znovu|klávesa <ctrl>+<shift>+<Z>", true, [&f] { f.Redo(); }},
-        {"ButtonErase", "erase", "Smazat všechny transformace|klávesa <Shift>+<Delete>", false, [&f] { DeleteAllObjects(f); }},
-        {"ButtonEraseAll", "erase-all", "Smazat všechny transformace i základní objekt|klávesa  <ctrl>+<Delete>", true, [&f] { DeleteAllIncludingMain(f); }},
-        {"ButtonPravd", "probabilities", "Výpočet pravděpodobností|klávesa <F6>", false, [&f] { ShowProbabilityDialog(f); }},
-        {"ButtonCheck", "check", "Kontrola transformací|klávesa <F7>", false, [&f] { f.transformationCheckDialog->Execute(); }},
-        {"ButtonTabulka", "vertex-table", "Zobrazení matice vrcholů|klávesa <F11>", false, [&f] { f.ShowVertexListing(); }},
-        {"ButtonMatice", "matrix", "Zobrazení matice transformací|klávesa <F12>", true, [&f] { ShowTransformationListing(f); }},
+        {"ButtonErase", "erase", "Smazat všechny transformace|klávesa <Shift>+<Delete>", false,
+         [&f] { DeleteAllObjects(f); }},
+        {"ButtonEraseAll", "erase-all", "Smazat všechny transformace i základní objekt|klávesa  <ctrl>+<Delete>", true,
+         [&f] { DeleteAllIncludingMain(f); }},
+        {"ButtonPravd", "probabilities", "Výpočet pravděpodobností|klávesa <F6>", false,
+         [&f] { ShowProbabilityDialog(f); }},
+        {"ButtonCheck", "check", "Kontrola transformací|klávesa <F7>", false,
+         [&f] { f.transformationCheckDialog->Execute(); }},
+        {"ButtonTabulka", "vertex-table", "Zobrazení matice vrcholů|klávesa <F11>", false,
+         [&f] { f.ShowVertexListing(); }},
+        {"ButtonMatice", "matrix", "Zobrazení matice transformací|klávesa <F12>", true,
+         [&f] { ShowTransformationListing(f); }},
         {"ButtonMainHelp", "help", "Pomoc|klávesa <F1>", false,
          [&f] { f.ShowHelpPage(QStringLiteral("Hlavní okno programu")); }},
         {"SpeedButton1", "info", "Systémové informace", false, [&f] { f.ShowInformation(); }},
@@ -286,9 +309,9 @@ std::vector<KeyCommand> KeyCommands(MainWindow& f)
 {
     auto page = [&f](THelpPage p) { return [&f, p] { f.ShowHelpPage(QString::fromUtf8(HelpPageInfo(p).Title)); }; };
     return {
-        {"KlavesaPomoc", QKeySequence(Qt::Key_F1), page(THelpPage::MainWindow)},              // ButtonMainHelp
+        {"KlavesaPomoc", QKeySequence(Qt::Key_F1), page(THelpPage::MainWindow)},                 // ButtonMainHelp
         {"KlavesaPomocEditace", QKeySequence(Qt::CTRL | Qt::Key_H), page(THelpPage::EditMenu)},  // ButtonEditHelp
-        {"KlavesaPomocPohled", QKeySequence(Qt::Key_0), page(THelpPage::ViewChange)},           // ButtonPohledHelp
+        {"KlavesaPomocPohled", QKeySequence(Qt::Key_0), page(THelpPage::ViewChange)},            // ButtonPohledHelp
         {"KlavesaZruseniOperace", QKeySequence(Qt::Key_Escape), [&f] { f.editWindow->CancelOperation(); }},
     };
 }

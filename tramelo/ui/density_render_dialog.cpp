@@ -19,8 +19,8 @@
 #include <filesystem>
 
 #include "files/png_file.h"
-#include "ui/output_transformation_dialog.h"
 #include "ui/main_window.h"
+#include "ui/output_transformation_dialog.h"
 
 namespace tramelo {
 
@@ -60,7 +60,7 @@ std::string DefaultFileName(const TScene& scene)
 }  // namespace
 
 DensityRenderDialog::DensityRenderDialog(TScene& scene, TPrompts& prompts,
-                                           std::function<TOutputTransformControls()> transform, QWidget* parent)
+                                         std::function<TOutputTransformControls()> transform, QWidget* parent)
     : QDialog(parent), scene_(scene), prompts_(prompts), transform_(std::move(transform))
 {
     setObjectName(QStringLiteral("DensityRenderDialog"));
@@ -339,9 +339,9 @@ void DensityRenderDialog::StopRender()
 
 void DensityRenderDialog::SetRendering(bool on)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{WidthBox, HeightBox, PointsEdit, SupersampleBox, BrightnessBox,
-                                                      GammaBox, BackgroundBox, SixteenBitBox, ViewBox, FileEdit,
-                                                      BrowseButton, RenderButton})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{WidthBox, HeightBox, PointsEdit, SupersampleBox, BrightnessBox, GammaBox,
+                                         BackgroundBox, SixteenBitBox, ViewBox, FileEdit, BrowseButton, RenderButton})
         w->setEnabled(!on);
     CancelButton->setEnabled(on);
 }
@@ -365,7 +365,9 @@ void ShowDensityRenderDialog(MainWindow& f)
         return;
     }
     auto* dialog = f.findChild<DensityRenderDialog*>();
-    if (!dialog) dialog = new DensityRenderDialog(f.Scene, f.Prompts, [&f] { return f.outputTransformationDialog->Controls(); }, &f);
+    if (!dialog)
+        dialog = new DensityRenderDialog(
+            f.Scene, f.Prompts, [&f] { return f.outputTransformationDialog->Controls(); }, &f);
     dialog->RefreshPreview();
     dialog->exec();
 }

@@ -33,7 +33,7 @@ class DensityRenderDialog : public QDialog {
 public:
     // `transform` tells the output transformation's current controls.
     DensityRenderDialog(TScene& scene, TPrompts& prompts, std::function<TOutputTransformControls()> transform,
-                         QWidget* parent);
+                        QWidget* parent);
     ~DensityRenderDialog() override;
 
     // The settings the controls describe; false with a Czech message when a

@@ -41,7 +41,7 @@ constexpr int kTops[] = {8, 32, 56};
 
 EditPalette::EditPalette(MainWindow& main)
     : ToolPalette(&main, QStringLiteral("EditPalette"), QStringLiteral("Editační příkazy"),
-                   QStringLiteral("Toto okno slouží k editaci entit"), QStringLiteral("Editační příkazy"))
+                  QStringLiteral("Toto okno slouží k editaci entit"), QStringLiteral("Editační příkazy"))
 {
     for (const PaletteButton& b : kButtons) {
         const EntityCommand command = b.Command;
@@ -49,9 +49,10 @@ EditPalette::EditPalette(MainWindow& main)
                   QString::fromUtf8(b.Hint), QString::fromUtf8(b.Status),
                   [&main, command] { main.Guarded([&] { main.RunEntityCommand(command); }); });
     }
-    AddButton(QStringLiteral("ButtonEditHelp"), kLefts[4], kTops[2], QStringLiteral("help"),
-              QStringLiteral("Popis funkcí tohoto menu"), QStringLiteral("Klávesa <ctrl>+<H>"),
-              [&main] { main.ShowHelpPage(QStringLiteral("Editační menu")); }, Qt::WhatsThisCursor);
+    AddButton(
+        QStringLiteral("ButtonEditHelp"), kLefts[4], kTops[2], QStringLiteral("help"),
+        QStringLiteral("Popis funkcí tohoto menu"), QStringLiteral("Klávesa <ctrl>+<H>"),
+        [&main] { main.ShowHelpPage(QStringLiteral("Editační menu")); }, Qt::WhatsThisCursor);
     move(5, 220);
 }
 

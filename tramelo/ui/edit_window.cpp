@@ -13,9 +13,9 @@
 #include "model/prompts.h"
 #include "model/scene.h"
 #include "ui/glyphs.h"
-#include "ui/step_dialog.h"
 #include "ui/main_window.h"
 #include "ui/picture_view.h"
+#include "ui/step_dialog.h"
 
 namespace tramelo {
 
@@ -67,7 +67,8 @@ EditWindow::EditWindow(MainWindow& main)
         button->setIcon(Glyph(QString::fromLatin1(b.glyph)));
         button->setIconSize(QSize(20, 20));
         button->setToolTip(QString::fromUtf8(b.hint));
-        connect(button, &QToolButton::clicked, this, [this, click = b.click] { main_.Guarded([&] { (this->*click)(); }); });
+        connect(button, &QToolButton::clicked, this,
+                [this, click = b.click] { main_.Guarded([&] { (this->*click)(); }); });
     }
     auto* help = new QToolButton(panel);
     help->setObjectName(QStringLiteral("ButtonHelp"));
@@ -151,7 +152,8 @@ void EditWindow::ToggleFlag(const QString& question, bool& flag, const QString& 
 
 void EditWindow::ButtonMrizkaClick()
 {
-    ToggleFlag(QStringLiteral("Přejete si zobrazit bodovou mřížku?"), scene_.Settings.ShowGrid, QStringLiteral("Mrizku1"));
+    ToggleFlag(QStringLiteral("Přejete si zobrazit bodovou mřížku?"), scene_.Settings.ShowGrid,
+               QStringLiteral("Mrizku1"));
 }
 
 void EditWindow::ButtonSouradniceClick()

@@ -61,8 +61,8 @@ ExportDialog::ExportDialog(QWidget* parent) : QDialog(parent)
     QStringList formats;
     for (int i = 0; i < kExportFormatCount; ++i)
         formats << QString::fromUtf8(FormatInfo(static_cast<TExportFormat>(i)).Caption);
-    TypSouboru = new RadioGroup(QStringLiteral("TypSouboru"), QStringLiteral("Typ souboru pro export"), formats, 1, 0,
-                                 this);
+    TypSouboru =
+        new RadioGroup(QStringLiteral("TypSouboru"), QStringLiteral("Typ souboru pro export"), formats, 1, 0, this);
 
     StartovnichIteraci = TrackBar("StartovnichIteraci", this);
     EditStartovnichIteraci = CountBox("EditStartovnichIteraci", 5, this);
@@ -79,7 +79,8 @@ ExportDialog::ExportDialog(QWidget* parent) : QDialog(parent)
         optionChecks[i] = new QCheckBox(QString::fromUtf8(captions[i]), this);
         optionChecks[i]->setObjectName(QStringLiteral("optionCheck%1").arg(i));
         optionChecks[i]->setChecked(true);
-        connect(optionChecks[i], &QCheckBox::toggled, this, i < 2 ? &ExportDialog::CheckBox1Click : &ExportDialog::CheckBox3Click);
+        connect(optionChecks[i], &QCheckBox::toggled, this,
+                i < 2 ? &ExportDialog::CheckBox1Click : &ExportDialog::CheckBox3Click);
     }
 
     okButton = new QPushButton(QStringLiteral("&OK"), this);

@@ -57,7 +57,8 @@ QTableView* FixedCells::Overlay(bool scrollsAcross, bool scrollsDown)
 {
     auto* v = new QTableView(table_);
     v->setObjectName(scrollsAcross ? QStringLiteral("FixedRows")
-                                   : scrollsDown ? QStringLiteral("FixedColumns") : QStringLiteral("FixedCorner"));
+                     : scrollsDown ? QStringLiteral("FixedColumns")
+                                   : QStringLiteral("FixedCorner"));
     v->setModel(table_->model());
     v->setFocusPolicy(Qt::NoFocus);
     v->setFrameShape(QFrame::NoFrame);

@@ -45,7 +45,8 @@ FractIntNameDialog::FractIntNameDialog(QWidget* parent) : QDialog(parent)
 
     // a click (or a move of the selection by the keys) takes the listed name
     connect(nameList, &QListWidget::itemSelectionChanged, this, [this] {
-        if (const QListWidgetItem* item = nameList->currentItem(); item && item->isSelected()) nameEdit->setText(item->text());
+        if (const QListWidgetItem* item = nameList->currentItem(); item && item->isSelected())
+            nameEdit->setText(item->text());
     });
     connect(nameEdit, &QLineEdit::textChanged, this, &FractIntNameDialog::NameEditChange);
 

@@ -27,8 +27,8 @@ QPen Pen(const QColor& c, qreal w = 1.6) { return QPen(c, w, Qt::SolidLine, Qt::
 // The little polygon that stands for an entity.
 QPolygonF Shape(qreal x, qreal y, qreal s = 1.0)
 {
-    return QPolygonF({QPointF(x, y + 6 * s), QPointF(x + 4 * s, y), QPointF(x + 9 * s, y + 2 * s),
-                      QPointF(x + 7 * s, y + 8 * s)});
+    return QPolygonF(
+        {QPointF(x, y + 6 * s), QPointF(x + 4 * s, y), QPointF(x + 9 * s, y + 2 * s), QPointF(x + 7 * s, y + 8 * s)});
 }
 
 void Arrow(QPainter& p, QPointF from, QPointF to, const QColor& c)

@@ -29,8 +29,8 @@ struct SliderRow {
 };
 
 const SliderRow kSliders[5] = {
-    {"Počet iterací", "iterationSlider", "Nastavení počtu iterací při generování fraktálu", 1, 100, 50,
-     "iterationEdit", "iterationResetButton", "&Počáteční nastavení", "Počáteční nastavení počtu iterací"},
+    {"Počet iterací", "iterationSlider", "Nastavení počtu iterací při generování fraktálu", 1, 100, 50, "iterationEdit",
+     "iterationResetButton", "&Počáteční nastavení", "Počáteční nastavení počtu iterací"},
     {"Počet startovních iterací", "startIterationSlider", "Nastavení počtu startovních iterací při generování fraktálu",
      1, 100, 50, "startIterationEdit", "startIterationResetButton", "P&očáteční nastavení",
      "Počáteční nastavení počtu startovních iterací"},
@@ -92,22 +92,23 @@ IfsOptionsDialog::IfsOptionsDialog(MainWindow& main) : QDialog(&main, Qt::Tool),
     }
 
     BarvyIFS = new RadioGroup(QStringLiteral("BarvyIFS"), QStringLiteral("Barvy výsledného IFS"),
-                               {QStringLiteral("Jen černá barva"), QStringLiteral("Náhodné barvy"),
-                                QStringLiteral("Podle barvy jednotlivých transformací")},
-                               1, 0, this);
+                              {QStringLiteral("Jen černá barva"), QStringLiteral("Náhodné barvy"),
+                               QStringLiteral("Podle barvy jednotlivých transformací")},
+                              1, 0, this);
     BarvyIFS->setToolTip(QStringLiteral("Volba barvy výsledného IFS fraktálu"));
-    Kontroly = new RadioGroup(QStringLiteral("Kontroly"), QStringLiteral("Aritmetické kontroly při výpočtu"),
-                               {QStringLiteral("Ano"), QStringLiteral("Ne"), QStringLiteral("Pouze pro výstupní transformace")},
-                               1, 0, this);
+    Kontroly = new RadioGroup(
+        QStringLiteral("Kontroly"), QStringLiteral("Aritmetické kontroly při výpočtu"),
+        {QStringLiteral("Ano"), QStringLiteral("Ne"), QStringLiteral("Pouze pro výstupní transformace")}, 1, 0, this);
     Kontroly->setToolTip(QStringLiteral("Zapnutí nebo vypnutí aritmetických kontrol při generování fraktálu"));
-    Aritmetika = new RadioGroup(QStringLiteral("Aritmetika"), QStringLiteral("Aritmetika při generování IFS fraktálu"),
-                                 {QStringLiteral("Float"), QStringLiteral("Double"), QStringLiteral("Extended")}, 1, 0, this);
+    Aritmetika =
+        new RadioGroup(QStringLiteral("Aritmetika"), QStringLiteral("Aritmetika při generování IFS fraktálu"),
+                       {QStringLiteral("Float"), QStringLiteral("Double"), QStringLiteral("Extended")}, 1, 0, this);
     Aritmetika->setToolTip(QStringLiteral("Volba přesnosti při výpočtu výsledného fraktálu"));
     Krok = new RadioGroup(QStringLiteral("Krok"), QStringLiteral("Krok při posunu"),
-                           {QStringLiteral("1 pixel"), QStringLiteral("2 pixely"), QStringLiteral("5 pixelů"),
-                            QStringLiteral("10 pixelů"), QStringLiteral("20 pixelů"), QStringLiteral("50 pixelů"),
-                            QStringLiteral("100 pixelů"), QStringLiteral("200 pixelů")},
-                           2, 3, this);
+                          {QStringLiteral("1 pixel"), QStringLiteral("2 pixely"), QStringLiteral("5 pixelů"),
+                           QStringLiteral("10 pixelů"), QStringLiteral("20 pixelů"), QStringLiteral("50 pixelů"),
+                           QStringLiteral("100 pixelů"), QStringLiteral("200 pixelů")},
+                          2, 3, this);
     Krok->setToolTip(QStringLiteral("Nastavení velikosti kroku při posunu fraktálu"));
 
     okButton = Button(this, "okButton", "&OK", "Uzavření tohoto formuláře");

@@ -28,10 +28,11 @@ ImportDialog::ImportDialog(QWidget* parent) : QDialog(parent)
     for (const TImportShape& shape : ImportShapes()) shapes << QString::fromUtf8(shape.Caption);
     shapeGroup = new RadioGroup(QStringLiteral("shapeGroup"), QStringLiteral("Základní objekt"), shapes, 1, 0, this);
     shapeGroup->setToolTip(QStringLiteral("Výběr tvaru základního objektu"));
-    userProbabilityGroup = new RadioGroup(QStringLiteral("userProbabilityGroup"),
-                                          QStringLiteral("Nastavit uživatelskou pravděpodobnost)"),
-                                          {QStringLiteral("&Ano"), QStringLiteral("&Ne   (vynulovat)")}, 1, 0, this);
-    userProbabilityGroup->setToolTip(QStringLiteral("Výběr, zda se má ze souboru načíst i uživatelská pravděpodobnost"));
+    userProbabilityGroup =
+        new RadioGroup(QStringLiteral("userProbabilityGroup"), QStringLiteral("Nastavit uživatelskou pravděpodobnost)"),
+                       {QStringLiteral("&Ano"), QStringLiteral("&Ne   (vynulovat)")}, 1, 0, this);
+    userProbabilityGroup->setToolTip(
+        QStringLiteral("Výběr, zda se má ze souboru načíst i uživatelská pravděpodobnost"));
 
     okButton = new QPushButton(QStringLiteral("&OK"), this);
     okButton->setObjectName(QStringLiteral("okButton"));

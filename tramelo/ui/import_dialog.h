@@ -30,7 +30,7 @@ public:
 
     QLabel* promptLabel;
     QListWidget* nameList;
-    RadioGroup* shapeGroup;  // shape of the main object
+    RadioGroup* shapeGroup;            // shape of the main object
     RadioGroup* userProbabilityGroup;  // entered probabilities: yes / no
     QPushButton* okButton;
     QPushButton* cancelButton;

@@ -15,11 +15,11 @@
 #include "ui/export_dialog.h"
 #include "ui/fractint_name_dialog.h"
 #include "ui/import_dialog.h"
-#include "ui/probability_dialog.h"
-#include "ui/transformation_listing_window.h"
 #include "ui/main_window.h"
 #include "ui/output_window.h"
 #include "ui/picture_view.h"
+#include "ui/probability_dialog.h"
+#include "ui/transformation_listing_window.h"
 
 namespace tramelo {
 
@@ -96,15 +96,18 @@ void RunExportCommand(MainWindow& f)
     TExportHooks hooks;
     hooks.ShowProbabilityDialog = [&f] { ShowProbabilityDialog(f); };
     hooks.ShowExportDialog = [&f](TExportOptions& options) { return f.exportDialog->Execute(options); };
-    hooks.ChooseFractIntName = [&f](const std::vector<std::string>& names) { return f.fractIntNameDialog->ChooseName(names); };
+    hooks.ChooseFractIntName = [&f](const std::vector<std::string>& names) {
+        return f.fractIntNameDialog->ChooseName(names);
+    };
     TExportOptions options = f.exportDialog->Options();
     ExportCommand(f.Scene, f.Prompts, options, hooks);
 }
 
 void RunImportCommand(MainWindow& f, const std::string& file)
 {
-    RunImport(f.Scene, f.Prompts, [&f](const std::vector<std::string>& names) { return f.importDialog->Choose(names); },
-              NewSceneEvents(f), file);
+    RunImport(
+        f.Scene, f.Prompts, [&f](const std::vector<std::string>& names) { return f.importDialog->Choose(names); },
+        NewSceneEvents(f), file);
 }
 
 void OpenDocumentation(MainWindow& f, const QString& relativePath)

@@ -7,16 +7,16 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QLabel>
-#include <QMimeData>
-#include <QStandardPaths>
-#include <QTimer>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QStandardPaths>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -24,30 +24,30 @@
 #include "files/fractint_import.h"
 #include "files/recent_files.h"
 #include "model/entity_numeric_edit.h"
+#include "model/info_listing.h"
 #include "model/output_fit.h"
 #include "model/probability_table.h"
-#include "model/info_listing.h"
 #include "model/vertex_listing.h"
 #include "model/view_commands.h"
+#include "ui/about_dialog.h"
+#include "ui/base_polygon_dialog.h"
 #include "ui/command_table.h"
 #include "ui/edit_palette.h"
 #include "ui/entity_parameters_dialog.h"
-#include "ui/about_dialog.h"
-#include "ui/transformation_check_dialog.h"
 #include "ui/export_dialog.h"
 #include "ui/fractint_name_dialog.h"
-#include "ui/help_window.h"
-#include "ui/import_dialog.h"
-#include "ui/step_dialog.h"
-#include "ui/base_polygon_dialog.h"
-#include "ui/probability_dialog.h"
-#include "ui/transformation_listing_window.h"
-#include "ui/output_transformation_dialog.h"
-#include "ui/ifs_options_dialog.h"
 #include "ui/glyphs.h"
+#include "ui/help_window.h"
+#include "ui/ifs_options_dialog.h"
+#include "ui/import_dialog.h"
 #include "ui/main_commands.h"
+#include "ui/output_transformation_dialog.h"
 #include "ui/output_window.h"
+#include "ui/probability_dialog.h"
 #include "ui/radio_group.h"
+#include "ui/step_dialog.h"
+#include "ui/transformation_check_dialog.h"
+#include "ui/transformation_listing_window.h"
 #include "ui/view_palette.h"
 
 namespace tramelo {
@@ -114,10 +114,11 @@ MainWindow::MainWindow(TScene& scene, TPrompts& prompts, QWidget* parent)
     for (MenuCommand& c : commands) {
         // a change the command makes is one step named after the item
         const QString step = QString(c.Caption).remove(QLatin1Char('&')).remove(QStringLiteral("..."));
-        if (c.Handler) c.Handler = [this, step, h = std::move(c.Handler)] {
-            NameNextStep(step);
-            Guarded(h);
-        };
+        if (c.Handler)
+            c.Handler = [this, step, h = std::move(c.Handler)] {
+                NameNextStep(step);
+                Guarded(h);
+            };
     }
     actions_ = BuildMenus(menuBar(), MenuHeadings(), commands);
     std::vector<KeyCommand> keys = KeyCommands(*this);
@@ -453,9 +454,8 @@ void MainWindow::Redo()
 void MainWindow::UpdateDocumentStatus()
 {
     if (!DocumentStatus) return;  // still being built
-    const QString file = Scene.DocumentFileName.empty()
-                             ? QStringLiteral("bez názvu")
-                             : QFileInfo(Q(Scene.DocumentFileName)).fileName();
+    const QString file =
+        Scene.DocumentFileName.empty() ? QStringLiteral("bez názvu") : QFileInfo(Q(Scene.DocumentFileName)).fileName();
     DocumentStatus->setText(History.Modified() ? file + QStringLiteral(" *") : file);
     DocumentStatus->setToolTip(History.Modified() ? Q(Scene.DocumentFileName) + QStringLiteral(" (změněno)")
                                                   : Q(Scene.DocumentFileName));

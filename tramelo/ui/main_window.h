@@ -42,8 +42,20 @@ class OutputTransformationDialog;
 class EntityParametersDialog;
 
 enum class ViewCommand {
-    PanLeft, PanRight, PanUp, PanDown, PanUpLeft, PanUpRight, PanDownLeft, PanDownRight,
-    Centre, ZoomIn, ZoomOut, ZoomReset, Redraw, Options,
+    PanLeft,
+    PanRight,
+    PanUp,
+    PanDown,
+    PanUpLeft,
+    PanUpRight,
+    PanDownLeft,
+    PanDownRight,
+    Centre,
+    ZoomIn,
+    ZoomOut,
+    ZoomReset,
+    Redraw,
+    Options,
 };
 
 enum class WindowToggle { EditPalette, ViewPalette, EditWindow, OutputWindow };

@@ -72,7 +72,8 @@ const ScrollRow kScrolls[8] = {
 
 }  // namespace
 
-OutputTransformationDialog::OutputTransformationDialog(MainWindow& main) : QDialog(&main), main_(main), testPicture_(kTestPictureSize, kTestPictureSize)
+OutputTransformationDialog::OutputTransformationDialog(MainWindow& main)
+    : QDialog(&main), main_(main), testPicture_(kTestPictureSize, kTestPictureSize)
 {
     setObjectName(QStringLiteral("OutputTransformationDialog"));
     setWindowTitle(QStringLiteral("Volby pro výstupní transformaci"));
@@ -110,11 +111,11 @@ QWidget* OutputTransformationDialog::BuildFirstTab()
 {
     auto* tab = new QWidget;
     TypTransformaci = new RadioGroup(QStringLiteral("TypTransformaci"), QStringLiteral("Typ výstupní transformace"),
-                                      Items(kOutputTransformCaptions, kOutputTransformCount), 2, 0, tab);
+                                     Items(kOutputTransformCaptions, kOutputTransformCount), 2, 0, tab);
     PovolitTransformace = new RadioGroup(QStringLiteral("PovolitTransformace"), QStringLiteral("Povolit transformace"),
-                                          {QStringLiteral("Ano"), QStringLiteral("Ne")}, 2, 1, tab);
+                                         {QStringLiteral("Ano"), QStringLiteral("Ne")}, 2, 1, tab);
     SmerTransformace = new RadioGroup(QStringLiteral("SmerTransformace"), QStringLiteral("Směr transformace"),
-                                       {QStringLiteral("Horizontální"), QStringLiteral("Vertikální")}, 2, 0, tab);
+                                      {QStringLiteral("Horizontální"), QStringLiteral("Vertikální")}, 2, 0, tab);
 
     auto* tracks = new QVBoxLayout;
     for (int i = 0; i < 4; ++i) {
@@ -190,11 +191,11 @@ QWidget* OutputTransformationDialog::BuildUniversalTab()
     auto* choices = new QGridLayout;
     const int place[6][2] = {{0, 0}, {1, 1}, {1, 0}, {0, 1}, {0, 2}, {1, 2}};
     for (int i = 0; i < 6; ++i) {
-        universalFunctionGroups[i] = new RadioGroup(QStringLiteral("universalFunctionGroup%1").arg(i),
-                                        QString::fromUtf8(groups[i].Caption),
-                                        groups[i].Form ? Items(kUniversalFormCaptions, kUniversalFormCount)
-                                                       : Items(kUniversalFunctionCaptions, kUniversalFunctionCount),
-                                        2, groups[i].Form ? int{ufoSum} : int{ufIdentity}, tab);
+        universalFunctionGroups[i] =
+            new RadioGroup(QStringLiteral("universalFunctionGroup%1").arg(i), QString::fromUtf8(groups[i].Caption),
+                           groups[i].Form ? Items(kUniversalFormCaptions, kUniversalFormCount)
+                                          : Items(kUniversalFunctionCaptions, kUniversalFunctionCount),
+                           2, groups[i].Form ? int{ufoSum} : int{ufIdentity}, tab);
         choices->addWidget(universalFunctionGroups[i], place[i][0], place[i][1]);
         connect(universalFunctionGroups[i], &RadioGroup::Changed, this, [this] { RefreshTexts(); });
     }
@@ -214,8 +215,8 @@ QWidget* OutputTransformationDialog::BuildUniversalTab()
     top->addWidget(multipliers);
     auto* help = new QHBoxLayout;
     help->addStretch(1);
-    help->addWidget(HelpButton(tab, "universalHelpButton",
-                               "Tento dialog slouží k editaci parametrů univerzální transformace"));
+    help->addWidget(
+        HelpButton(tab, "universalHelpButton", "Tento dialog slouží k editaci parametrů univerzální transformace"));
     auto* layout = new QVBoxLayout(tab);
     layout->addLayout(top);
     layout->addLayout(choices);
@@ -228,15 +229,15 @@ QWidget* OutputTransformationDialog::BuildTestTab()
 {
     auto* tab = new QWidget;
     RoztecX = new RadioGroup(QStringLiteral("RoztecX"), QStringLiteral("Rozteč bodů v X-ové ose"),
-                              Items(kTestSpacingCaptions, kTestSpacingCount), 2, 4, tab);
+                             Items(kTestSpacingCaptions, kTestSpacingCount), 2, 4, tab);
     RoztecY = new RadioGroup(QStringLiteral("RoztecY"), QStringLiteral("Rozteč bodů v Y-ové ose"),
-                              Items(kTestSpacingCaptions, kTestSpacingCount), 2, 4, tab);
+                             Items(kTestSpacingCaptions, kTestSpacingCount), 2, 4, tab);
     const char* const quadrants[4] = {"Barva I. kvadrantu", "Barva II. kvadrantu", "Barva III. kvadrantu",
                                       "Barva IV. kvadrantu"};
     auto* colours = new QGridLayout;
     for (int i = 0; i < 4; ++i) {
         Barva[i] = new RadioGroup(QStringLiteral("Barva%1").arg(i + 1), QString::fromUtf8(quadrants[i]),
-                                   Items(kTestColourCaptions, kTestColourCount), 2, i, tab);
+                                  Items(kTestColourCaptions, kTestColourCount), 2, i, tab);
         colours->addWidget(Barva[i], i / 2, i % 2);
     }
     testPictureView = new PictureView(testPicture_, tab);

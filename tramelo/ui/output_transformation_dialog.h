@@ -38,15 +38,15 @@ public:
     RadioGroup* TypTransformaci;
     RadioGroup* PovolitTransformace;
     RadioGroup* SmerTransformace;
-    QSlider* parameterSliders[4];              // TOutputTransformControls::TrackBar1..4
-    QLineEdit* valueEdits[12];  // the four of the first tab, then the eight of the universal tab
-    QScrollBar* universalScrollBars[8];        // TOutputTransformControls::ScrollBar1..8
+    QSlider* parameterSliders[4];            // TOutputTransformControls::TrackBar1..4
+    QLineEdit* valueEdits[12];               // the four of the first tab, then the eight of the universal tab
+    QScrollBar* universalScrollBars[8];      // TOutputTransformControls::ScrollBar1..8
     RadioGroup* universalFunctionGroups[6];  // TOutputTransformControls::RadioGroup9..14
     QLabel* formulaXLabel;
     QLabel* formulaYLabel;
     RadioGroup* RoztecX;
     RadioGroup* RoztecY;
-    RadioGroup* Barva[4];      // Barva1..Barva4
+    RadioGroup* Barva[4];  // Barva1..Barva4
     PictureView* testPictureView;
 
 private:

@@ -9,10 +9,10 @@
 #include <QVBoxLayout>
 
 #include "model/attractor_renderer.h"
-#include "ui/output_transformation_dialog.h"
-#include "ui/ifs_options_dialog.h"
 #include "ui/glyphs.h"
+#include "ui/ifs_options_dialog.h"
 #include "ui/main_window.h"
+#include "ui/output_transformation_dialog.h"
 #include "ui/picture_view.h"
 #include "ui/radio_group.h"
 
@@ -61,7 +61,7 @@ OutputWindow::OutputWindow(MainWindow& main) : QWidget(nullptr), main_(main), ca
     ButtonHelp = ToolButton(panel, "ButtonHelp", "help", "Popis funkcí tohoto okna");
     ButtonHelp->setCursor(Qt::WhatsThisCursor);
     redrawGroup = new RadioGroup(QStringLiteral("redrawGroup"), QStringLiteral("Překreslovat"),
-                                  {QStringLiteral("&ANO"), QStringLiteral("&NE")}, 2, 1, panel);
+                                 {QStringLiteral("&ANO"), QStringLiteral("&NE")}, 2, 1, panel);
     redrawGroup->setToolTip(QStringLiteral("Zapnutí nebo vypnutí automatického překreslování tohoto okna"));
     redrawGroup->setMinimumSize(redrawGroup->sizeHint());
     iterationCountButton = new QPushButton(panel);
@@ -97,11 +97,13 @@ OutputWindow::OutputWindow(MainWindow& main) : QWidget(nullptr), main_(main), ca
     layout->addWidget(panel);
     layout->addWidget(scrollArea, 1);
 
-    connect(savePictureButton, &QToolButton::clicked, this, [this] { main_.Guarded([&] { main_.SaveOutputPicture(); }); });
+    connect(savePictureButton, &QToolButton::clicked, this,
+            [this] { main_.Guarded([&] { main_.SaveOutputPicture(); }); });
     connect(ButtonRedraw, &QToolButton::clicked, this, [this] { main_.Guarded([&] { ButtonRedrawClick(); }); });
     connect(ButtonHelp, &QToolButton::clicked, this, [this] { main_.ShowHelpPage(QStringLiteral("Výstupní okno")); });
     connect(iterationCountButton, &QPushButton::clicked, this, [this] { main_.Guarded([&] { main_.ShowOptions(); }); });
-    connect(startIterationCountButton, &QPushButton::clicked, this, [this] { main_.Guarded([&] { main_.ShowOptions(); }); });
+    connect(startIterationCountButton, &QPushButton::clicked, this,
+            [this] { main_.Guarded([&] { main_.ShowOptions(); }); });
     ShowIterationCounts();
 }
 

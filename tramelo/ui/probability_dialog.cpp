@@ -58,7 +58,7 @@ ProbabilityDialog::ProbabilityDialog(TScene& scene, TPrompts& prompts, QWidget* 
     setWindowFlag(Qt::Tool);
 
     probabilityGrid = new StringGrid(QStringLiteral("probabilityGrid"), kProbabilityRows, kProbabilityColumns,
-                                  kProbabilityHeaderRows, 1, this);
+                                     kProbabilityHeaderRows, 1, this);
     probabilityGrid->SetVisibleRows(10);
     probabilityGrid->SetCells({});
     connect(probabilityGrid, &StringGrid::cellClicked, this, [this](int row, int) {
@@ -92,7 +92,8 @@ ProbabilityDialog::ProbabilityDialog(TScene& scene, TPrompts& prompts, QWidget* 
     UserProbabilityEdit = new QLineEdit(this);
     UserProbabilityEdit->setObjectName(QStringLiteral("UserProbabilityEdit"));
     UserProbabilityEdit->setToolTip(QStringLiteral("Zadaná pravděpodobnost od 0 do 1; potvrďte klávesou Enter"));
-    UserProbabilityEdit->setFixedWidth(QFontMetrics(UserProbabilityEdit->font()).horizontalAdvance(QStringLiteral("0,00000")) + 16);
+    UserProbabilityEdit->setFixedWidth(
+        QFontMetrics(UserProbabilityEdit->font()).horizontalAdvance(QStringLiteral("0,00000")) + 16);
     UserProbabilityEdit->installEventFilter(this);
     connect(UserProbabilityEdit, &QLineEdit::editingFinished, this, &ProbabilityDialog::UserProbabilityTyped);
     colourSample = new QLabel(this);

@@ -34,7 +34,8 @@ QString QtFileFilter(const std::string& filter)
         QString patterns = parts[i + 1];
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
         // Qt reads the patterns from the parentheses of the description.
-        out << (parts[i].contains(QLatin1Char('(')) ? parts[i] : parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')'));
+        out << (parts[i].contains(QLatin1Char('(')) ? parts[i]
+                                                    : parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')'));
     }
     return out.join(QStringLiteral(";;"));
 }
@@ -65,13 +66,22 @@ TSaveAnswer QtPrompts::AskSaveChanges(const std::string& text)
     return TSaveAnswer::Cancel;
 }
 
-void QtPrompts::Error(const std::string& text) { ShowBox(parent_, QMessageBox::Critical, QStringLiteral("Error"), text); }
+void QtPrompts::Error(const std::string& text)
+{
+    ShowBox(parent_, QMessageBox::Critical, QStringLiteral("Error"), text);
+}
 void QtPrompts::Information(const std::string& text)
 {
     ShowBox(parent_, QMessageBox::Information, QStringLiteral("Information"), text);
 }
-void QtPrompts::Warning(const std::string& text) { ShowBox(parent_, QMessageBox::Warning, QStringLiteral("Warning"), text); }
-void QtPrompts::Message(const std::string& text) { ShowBox(parent_, QMessageBox::NoIcon, QStringLiteral("Tramelo"), text); }
+void QtPrompts::Warning(const std::string& text)
+{
+    ShowBox(parent_, QMessageBox::Warning, QStringLiteral("Warning"), text);
+}
+void QtPrompts::Message(const std::string& text)
+{
+    ShowBox(parent_, QMessageBox::NoIcon, QStringLiteral("Tramelo"), text);
+}
 
 void QtPrompts::DefaultError(const std::string& text) { ShowDefaultError(parent_, Q(text)); }
 
@@ -84,7 +94,8 @@ std::optional<std::uint32_t> QtPrompts::ChooseColour(std::uint32_t initial)
 
 std::optional<std::string> QtPrompts::ChooseOpenFile(const TFileChoice& choice)
 {
-    const QString name = QFileDialog::getOpenFileName(parent_, Q(choice.Title), QDir::currentPath(), QtFileFilter(choice.Filter));
+    const QString name =
+        QFileDialog::getOpenFileName(parent_, Q(choice.Title), QDir::currentPath(), QtFileFilter(choice.Filter));
     if (name.isEmpty()) return std::nullopt;
     return FromQ(name);
 }

@@ -7,7 +7,7 @@
 namespace tramelo {
 
 RadioGroup::RadioGroup(const QString& name, const QString& caption, const QStringList& items, int columns, int start,
-                         QWidget* parent)
+                       QWidget* parent)
     : QGroupBox(caption, parent), group_(new QButtonGroup(this))
 {
     setObjectName(name);

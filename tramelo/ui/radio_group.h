@@ -12,7 +12,7 @@ class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
     RadioGroup(const QString& name, const QString& caption, const QStringList& items, int columns, int start,
-                QWidget* parent);
+               QWidget* parent);
 
     int ItemIndex() const;  // -1 when nothing is selected
     // Selecting from code emits Changed as a click would.

@@ -1,11 +1,11 @@
 #include "ui/step_dialog.h"
 
 #include <QGridLayout>
-#include <QLabel>
 #include <QKeyEvent>
-#include <optional>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <optional>
 
 #include "model/view_commands.h"
 #include "ui/main_window.h"
@@ -88,10 +88,13 @@ StepDialog::StepDialog(MainWindow& main) : QDialog(&main)
     helpButton = Button(this, "helpButton", "&Pomoc", "Pomocné informace o tomto dialogu", Qt::WhatsThisCursor);
     okButton->setDefault(true);
 
-    connect(minusTenButton, &QPushButton::clicked, this, [this] { stepSpinBox->setValue(GridStepMinusTen(stepSpinBox->value())); });
-    connect(plusTenButton, &QPushButton::clicked, this, [this] { stepSpinBox->setValue(GridStepPlusTen(stepSpinBox->value())); });
+    connect(minusTenButton, &QPushButton::clicked, this,
+            [this] { stepSpinBox->setValue(GridStepMinusTen(stepSpinBox->value())); });
+    connect(plusTenButton, &QPushButton::clicked, this,
+            [this] { stepSpinBox->setValue(GridStepPlusTen(stepSpinBox->value())); });
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(helpButton, &QPushButton::clicked, this, [&main] { main.ShowHelpPage(QStringLiteral("Nastavení kroku mřížky")); });
+    connect(helpButton, &QPushButton::clicked, this,
+            [&main] { main.ShowHelpPage(QStringLiteral("Nastavení kroku mřížky")); });
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(promptLabel, 0, 0, 1, 3);

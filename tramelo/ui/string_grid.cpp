@@ -15,8 +15,7 @@ constexpr int kRowHeight = 20;
 constexpr int kCellMargin = 10;
 }  // namespace
 
-StringGrid::StringGrid(const QString& name, int rows, int columns, int fixedRows, int fixedColumns,
-                         QWidget* parent)
+StringGrid::StringGrid(const QString& name, int rows, int columns, int fixedRows, int fixedColumns, QWidget* parent)
     : QTableWidget(rows, columns, parent), fixedRows_(fixedRows), fixedColumns_(fixedColumns)
 {
     setObjectName(name);

@@ -14,7 +14,7 @@ constexpr int kButtonArea = 84;  // three rows of buttons from the top
 }
 
 ToolPalette::ToolPalette(QWidget* parent, const QString& className, const QString& caption, const QString& hint,
-                           const QString& backgroundStatus)
+                         const QString& backgroundStatus)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), backgroundStatus_(backgroundStatus)
 {
     setObjectName(className);
@@ -29,9 +29,8 @@ ToolPalette::ToolPalette(QWidget* parent, const QString& className, const QStrin
     statusPanel->setGeometry(0, kButtonArea, 144, barHeight);
 }
 
-QToolButton* ToolPalette::AddButton(const QString& name, int left, int top, const QString& glyph,
-                                     const QString& hint, const QString& status, std::function<void()> click,
-                                     Qt::CursorShape cursor)
+QToolButton* ToolPalette::AddButton(const QString& name, int left, int top, const QString& glyph, const QString& hint,
+                                    const QString& status, std::function<void()> click, Qt::CursorShape cursor)
 {
     auto* button = new QToolButton(this);
     button->setObjectName(name);

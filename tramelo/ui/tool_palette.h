@@ -14,7 +14,7 @@ class ToolPalette : public QWidget {
     Q_OBJECT
 public:
     ToolPalette(QWidget* parent, const QString& className, const QString& caption, const QString& hint,
-                 const QString& backgroundStatus);
+                const QString& backgroundStatus);
 
     QToolButton* AddButton(const QString& name, int left, int top, const QString& glyph, const QString& hint,
                            const QString& status, std::function<void()> click,

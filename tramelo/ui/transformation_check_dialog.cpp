@@ -125,17 +125,19 @@ TransformationCheckDialog::TransformationCheckDialog(MainWindow& main) : QDialog
 
     QStringList items;
     for (const char* caption : kCheckMethodCaptions) items << Q(caption);
-    probabilityMethodGroup = new RadioGroup(QStringLiteral("probabilityMethodGroup"),
-                                            QStringLiteral("Pravděpodobnost vypočítat dle:"), items, 2,
-                                            CheckItemOfMethod(main_.Scene.Settings.ProbabilityMethod), this);
-    probabilityMethodGroup->setToolTip(QStringLiteral("Výběr způsobu výpočtu pravděpodobnosti jednotlivých transformací"));
-    connect(probabilityMethodGroup, &RadioGroup::Changed, this, &TransformationCheckDialog::ProbabilityMethodGroupClick);
+    probabilityMethodGroup =
+        new RadioGroup(QStringLiteral("probabilityMethodGroup"), QStringLiteral("Pravděpodobnost vypočítat dle:"),
+                       items, 2, CheckItemOfMethod(main_.Scene.Settings.ProbabilityMethod), this);
+    probabilityMethodGroup->setToolTip(
+        QStringLiteral("Výběr způsobu výpočtu pravděpodobnosti jednotlivých transformací"));
+    connect(probabilityMethodGroup, &RadioGroup::Changed, this,
+            &TransformationCheckDialog::ProbabilityMethodGroupClick);
     side->addWidget(probabilityMethodGroup, row++, 0, 1, 3);
     side->setRowStretch(row++, 1);
 
     okButton = Button("okButton", QStringLiteral("&OK"), "Uzavření tohoto dialogu", QStyle::SP_DialogOkButton, this);
-    closeButton = Button("closeButton", QStringLiteral("&Zavřít"), "Uzavření tohoto dialogu",
-                         QStyle::SP_DialogCloseButton, this);
+    closeButton =
+        Button("closeButton", QStringLiteral("&Zavřít"), "Uzavření tohoto dialogu", QStyle::SP_DialogCloseButton, this);
     helpButton = Button("helpButton", QStringLiteral("&Pomoc"), "Pomocné informace o tomto dialogu",
                         QStyle::SP_DialogHelpButton, this);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -177,8 +179,10 @@ void TransformationCheckDialog::Fill()
     filling_ = false;
     for (int i = 0; i < kCheckBoxCount; ++i) {
         const auto index = static_cast<TCheckBoxIndex>(i);
-        if (index == cbNote) reportText->setPlainText(Q(check.Boxes[i].Text));
-        else resultEdits[EditNumber(index)]->setText(Q(check.Boxes[i].Text));
+        if (index == cbNote)
+            reportText->setPlainText(Q(check.Boxes[i].Text));
+        else
+            resultEdits[EditNumber(index)]->setText(Q(check.Boxes[i].Text));
     }
     grid_ = std::move(check.Grid);
     ShowGrid();

@@ -14,7 +14,8 @@
 
 namespace tramelo {
 
-TransformationListingWindow::TransformationListingWindow(TScene& scene, QWidget* parent) : QDialog(parent), scene_(scene)
+TransformationListingWindow::TransformationListingWindow(TScene& scene, QWidget* parent)
+    : QDialog(parent), scene_(scene)
 {
     setObjectName(QStringLiteral("TransformationListingWindow"));
     setWindowTitle(QString::fromUtf8(kListingCaption));
@@ -33,7 +34,8 @@ TransformationListingWindow::TransformationListingWindow(TScene& scene, QWidget*
         boxes->addWidget(valueEdits[i], i, 1);
     }
     // the counts are short, the status is a few words
-    for (int i = 0; i < 4; ++i) valueEdits[i]->setFixedWidth(QFontMetrics(fixed).horizontalAdvance(QStringLiteral("00000")) + 16);
+    for (int i = 0; i < 4; ++i)
+        valueEdits[i]->setFixedWidth(QFontMetrics(fixed).horizontalAdvance(QStringLiteral("00000")) + 16);
     valueEdits[4]->setMinimumWidth(QFontMetrics(fixed).horizontalAdvance(QStringLiteral("velký počet identit!")) + 16);
     boxes->setColumnStretch(2, 1);
 

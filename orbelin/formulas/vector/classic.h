@@ -9,7 +9,7 @@ struct ClassicLanes {
     ORBELIN_LANES_INLINE static void Step(Lanes<V>& s)
     {
         const V re = s.x * s.x - s.y * s.y + s.u;  // Sqr: x*x - y*y, then + u
-        const V im = 2.0 * s.x * s.y + s.v;          // Sqr: (2*x)*y, then + v
+        const V im = 2.0 * s.x * s.y + s.v;        // Sqr: (2*x)*y, then + v
         s.x = re;
         s.y = im;
     }

@@ -60,7 +60,10 @@ constexpr auto kBitCounts = [] {
 [[gnu::always_inline]] inline int CountBits(std::uint32_t bits) { return kBitCounts[bits & 0xFF]; }
 constexpr bool kExpands = false;
 template <class I>
-[[gnu::always_inline]] inline I ExpandLanes(I values, std::uint32_t) { return values; }
+[[gnu::always_inline]] inline I ExpandLanes(I values, std::uint32_t)
+{
+    return values;
+}
 template <class I>
 [[gnu::always_inline]] inline __m128d LoadFresh(const double* base, std::int64_t, std::uint32_t, I index)
 {
@@ -99,7 +102,10 @@ template <class T>
 [[gnu::always_inline]] inline int CountBits(std::uint32_t bits) { return __builtin_popcount(bits); }
 constexpr bool kExpands = false;
 template <class I>
-[[gnu::always_inline]] inline I ExpandLanes(I values, std::uint32_t) { return values; }
+[[gnu::always_inline]] inline I ExpandLanes(I values, std::uint32_t)
+{
+    return values;
+}
 template <class I>
 [[gnu::always_inline]] inline __m256d LoadFresh(const double* base, std::int64_t, std::uint32_t, I index)
 {
@@ -147,7 +153,8 @@ constexpr bool kExpands = true;
 template <class I>
 [[gnu::always_inline]] inline I ExpandLanes(I values, std::uint32_t lanes)
 {
-    return reinterpret_cast<I>(_mm512_maskz_expand_epi64(static_cast<__mmask8>(lanes), reinterpret_cast<__m512i>(values)));
+    return reinterpret_cast<I>(
+        _mm512_maskz_expand_epi64(static_cast<__mmask8>(lanes), reinterpret_cast<__m512i>(values)));
 }
 // The free lanes take base[next], base[next + 1], ... in lane order: one expanding load.
 template <class I>
@@ -245,16 +252,14 @@ std::int64_t RunKernel(const FormulaSetup& setup, const PointRun& run, const Out
 
 }  // namespace
 
-std::int64_t EscapeValues(const FormulaSetup& setup, const PointRun& run, double* values,
-                          const std::atomic<bool>* stop)
+std::int64_t EscapeValues(const FormulaSetup& setup, const PointRun& run, double* values, const std::atomic<bool>* stop)
 {
     if (run.count <= 0) return 0;
     return RunKernel(setup, run, Output{values, nullptr, 0.0}, stop);
 }
 
-std::int64_t EscapeBytes(const FormulaSetup& setup, const PointRun& run, double judgingBailout,
-                         std::uint8_t* bytes, std::ptrdiff_t stride, std::ptrdiff_t lineStride,
-                         const std::atomic<bool>* stop)
+std::int64_t EscapeBytes(const FormulaSetup& setup, const PointRun& run, double judgingBailout, std::uint8_t* bytes,
+                         std::ptrdiff_t stride, std::ptrdiff_t lineStride, const std::atomic<bool>* stop)
 {
     if (run.count <= 0) return 0;
     const std::int64_t lineLength = run.lineLength > 0 ? run.lineLength : run.count;

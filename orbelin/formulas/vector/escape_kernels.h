@@ -77,8 +77,7 @@ std::int64_t EscapeValues(const FormulaSetup& setup, const PointRun& run, double
 // byte k at bytes[(k / L) * lineStride + (k % L) * stride] (bytes[k * stride]
 // for a single line).  Bytes after a stop are stored as 0.  Returns the count
 // of points computed before the stop (count when not stopped).
-std::int64_t EscapeBytes(const FormulaSetup& setup, const PointRun& run, double judgingBailout,
-                         std::uint8_t* bytes, std::ptrdiff_t stride, std::ptrdiff_t lineStride = 0,
-                         const std::atomic<bool>* stop = nullptr);
+std::int64_t EscapeBytes(const FormulaSetup& setup, const PointRun& run, double judgingBailout, std::uint8_t* bytes,
+                         std::ptrdiff_t stride, std::ptrdiff_t lineStride = 0, const std::atomic<bool>* stop = nullptr);
 
 }  // namespace orbelin::vector

@@ -14,7 +14,7 @@ struct LambdaLanes {
         const V y = same ? V{} : s.y;
         const V sr = x * x - y * y;  // square := z.Sqr()
         const V si = 2.0 * x * y;
-        const V wr = 1.0 - sr;         // w := 1 - square, i.e. (1 - sr) + (-si)i
+        const V wr = 1.0 - sr;  // w := 1 - square, i.e. (1 - sr) + (-si)i
         const V wi = -si;
         const V tr = x * wr - y * wi;  // t := z.Mul(w)
         const V ti = x * wi + y * wr;

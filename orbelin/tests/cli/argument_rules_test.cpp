@@ -39,8 +39,8 @@ protected:
     // `timeout` and show as a code of its own (124).
     int Cli(const std::string& arguments)
     {
-        const std::string command = "cd '" + dir_.string() + "' && LC_ALL=C timeout 120 '" ORBELIN_CLI "' " +
-                                    arguments + " >stdout 2>stderr";
+        const std::string command =
+            "cd '" + dir_.string() + "' && LC_ALL=C timeout 120 '" ORBELIN_CLI "' " + arguments + " >stdout 2>stderr";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }

@@ -25,9 +25,8 @@ protected:
     void SetUp() override
     {
         dir_ = fs::temp_directory_path() /
-               ("orbelin_cli_export_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-                std::to_string(getpid()));
+               ("orbelin_cli_export_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                "_" + std::to_string(getpid()));
         fs::create_directories(dir_);
     }
     void TearDown() override { fs::remove_all(dir_); }
@@ -97,10 +96,10 @@ TEST_F(CliExportTest, MeshWritesAClosedStlAndAColouredPly)
 TEST_F(CliExportTest, RefusalsLeaveNoFile)
 {
     ASSERT_EQ(Cli("compute 0 m.grf --iterations 32"), 0);
-    const char* bad[] = {"render m.grf p.png --size 199x400", "render m.grf p.png --size 400x16385",
-                         "render m.grf p.png --size 400", "render missing.grf p.png",
-                         "render m.grf no/such/p.png", "mesh m.grf p.obj", "mesh m.grf p.stl --precision 7",
-                         "mesh m.grf p.stl --z-ratio 0.5", "mesh missing.grf p.stl"};
+    const char* bad[] = {
+        "render m.grf p.png --size 199x400", "render m.grf p.png --size 400x16385", "render m.grf p.png --size 400",
+        "render missing.grf p.png",          "render m.grf no/such/p.png",          "mesh m.grf p.obj",
+        "mesh m.grf p.stl --precision 7",    "mesh m.grf p.stl --z-ratio 0.5",      "mesh missing.grf p.stl"};
     for (const char* arguments : bad) {
         EXPECT_EQ(Cli(arguments), 1) << arguments;
         EXPECT_FALSE(fs::exists(dir_ / "p.png")) << arguments;

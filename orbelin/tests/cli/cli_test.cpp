@@ -100,8 +100,7 @@ TEST_F(CliTest, ComputeWritesTheMapFileThatUlozitWrites)
 
 TEST_F(CliTest, ComputeInTheJuliaFormWithARegion)
 {
-    ASSERT_EQ(Cli("compute spider j.grf --julia -0.5 0.25 --region -1 -0.5 1 0.5 --iterations 32 --bailout 64").code,
-              0)
+    ASSERT_EQ(Cli("compute spider j.grf --julia -0.5 0.25 --region -1 -0.5 1 0.5 --iterations 32 --bailout 64").code, 0)
         << Stderr();
     MapView view;
     ASSERT_FALSE(OpenMapFile(view, (dir_ / "j.grf").string(), nullptr));

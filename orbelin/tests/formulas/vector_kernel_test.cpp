@@ -112,8 +112,8 @@ TEST_F(LevelWalk, WholeDefaultMapsAndRowsMatchComputeAll)
                 f->SetMaxIter(256);
                 f->SetBailout(256);
                 ComputeMapOnPool(*f);
-                ASSERT_TRUE(f->map == scalar->map) << KindClassName(kind) << " form " << mode << " level "
-                                                   << vector::LevelName(level);
+                ASSERT_TRUE(f->map == scalar->map)
+                    << KindClassName(kind) << " form " << mode << " level " << vector::LevelName(level);
                 f->map = EscapeMap{};
                 f->SetMaxIter(256);
                 f->SetBailout(256);
@@ -136,34 +136,36 @@ TEST_F(LevelWalk, EscapeValuesAreThePointValuesBitForBit)
         for (int mode = 0; mode < 2; ++mode)
             for (const bool alongRow : {false, true})
                 for (const std::int64_t lineLength : {std::int64_t{0}, std::int64_t{50}}) {
-                auto f = CreateFractal(kinds[n]);
-                f->SetRegion(-2.1, -1.7, 1.3, 1.7);
-                f->SetMaxIter(150);
-                f->SetBailout(3);
-                vector::FormulaSetup setup{forms[n], mode == 1, -0.123, 0.745, f->Limits()};
-                if (mode == 1) {
-                    f->mode = 1;
-                    f->juliaRe = setup.juliaRe;
-                    f->juliaIm = setup.juliaIm;
-                }
-                // 333 points: a ragged tail, and a strip ending part way through its last line.
-                vector::PointRun run{f->xMin, f->yMin, f->dx, f->dy, 37, 110, 333, alongRow, lineLength};
-                std::vector<double> values(run.count);
-                for (Level level : MachineLevels()) {
-                    vector::SetActiveLevel(level);
-                    ASSERT_EQ(vector::EscapeValues(setup, run, values.data()), run.count);
-                    for (std::int64_t k = 0; k < run.count; ++k) {
-                        const std::int64_t line = lineLength > 0 ? k / lineLength : 0;
-                        const std::int64_t position = lineLength > 0 ? k % lineLength : k;
-                        const std::int64_t i = alongRow ? run.i0 + position : run.i0 + line;
-                        const std::int64_t j = alongRow ? run.j0 + line : run.j0 + position;
-                        complex point(f->xMin + static_cast<double>(i) * f->dx, f->yMin + static_cast<double>(j) * f->dy);
-                        const double expected = f->PointValue(point);
-                        ASSERT_EQ(std::bit_cast<std::uint64_t>(values[k]), std::bit_cast<std::uint64_t>(expected))
-                            << KindClassName(kinds[n]) << " form " << mode << " point " << i << "," << j << " level "
-                            << vector::LevelName(level) << ": " << values[k] << " against " << expected;
+                    auto f = CreateFractal(kinds[n]);
+                    f->SetRegion(-2.1, -1.7, 1.3, 1.7);
+                    f->SetMaxIter(150);
+                    f->SetBailout(3);
+                    vector::FormulaSetup setup{forms[n], mode == 1, -0.123, 0.745, f->Limits()};
+                    if (mode == 1) {
+                        f->mode = 1;
+                        f->juliaRe = setup.juliaRe;
+                        f->juliaIm = setup.juliaIm;
                     }
-                }
+                    // 333 points: a ragged tail, and a strip ending part way through its last line.
+                    vector::PointRun run{f->xMin, f->yMin, f->dx, f->dy, 37, 110, 333, alongRow, lineLength};
+                    std::vector<double> values(run.count);
+                    for (Level level : MachineLevels()) {
+                        vector::SetActiveLevel(level);
+                        ASSERT_EQ(vector::EscapeValues(setup, run, values.data()), run.count);
+                        for (std::int64_t k = 0; k < run.count; ++k) {
+                            const std::int64_t line = lineLength > 0 ? k / lineLength : 0;
+                            const std::int64_t position = lineLength > 0 ? k % lineLength : k;
+                            const std::int64_t i = alongRow ? run.i0 + position : run.i0 + line;
+                            const std::int64_t j = alongRow ? run.j0 + line : run.j0 + position;
+                            complex point(f->xMin + static_cast<double>(i) * f->dx,
+                                          f->yMin + static_cast<double>(j) * f->dy);
+                            const double expected = f->PointValue(point);
+                            ASSERT_EQ(std::bit_cast<std::uint64_t>(values[k]), std::bit_cast<std::uint64_t>(expected))
+                                << KindClassName(kinds[n]) << " form " << mode << " point " << i << "," << j
+                                << " level " << vector::LevelName(level) << ": " << values[k] << " against "
+                                << expected;
+                        }
+                    }
                 }
 }
 
@@ -193,7 +195,9 @@ TEST(ThreadPoolMaps, JobsFromSeveralThreadsAtOnceAllFinish)
     std::atomic<int> units{0};
     for (int c = 0; c < 4; ++c)
         callers.emplace_back([&pool, &units] {
-            for (int r = 0; r < 50; ++r) pool.Run(7, [&units](int) { units.fetch_add(1); }, 2);
+            for (int r = 0; r < 50; ++r)
+                pool.Run(
+                    7, [&units](int) { units.fetch_add(1); }, 2);
         });
     for (std::thread& t : callers) t.join();
     EXPECT_EQ(units.load(), 4 * 50 * 7);

@@ -111,9 +111,9 @@ private slots:
         QVERIFY(prompts_.messages.empty());
         QVERIFY(prompts_.questions.empty());
         const QString help = ControlsHelpDialog::Text();
-        for (const char* topic : {"Uložit 2D obrázek…", "16384", "PNG", "Exportovat reliéf…", "STL", "PLY",
-                                  "Zpět (Backspace)", "Vpřed (Shift+Backspace)", "kolečka myši",
-                                  "prostředním tlačítkem"})
+        for (const char* topic :
+             {"Uložit 2D obrázek…", "16384", "PNG", "Exportovat reliéf…", "STL", "PLY", "Zpět (Backspace)",
+              "Vpřed (Shift+Backspace)", "kolečka myši", "prostředním tlačítkem"})
             QVERIFY2(help.contains(QString::fromUtf8(topic)), topic);
     }
 
@@ -175,8 +175,8 @@ private slots:
         prompts_.files = {Path("no/such/dir/p.png")};
         win->RunCommand(Command::SaveLargePicture);
         QCOMPARE(prompts_.messages,
-                 std::vector<std::string>{"Error: Obrázek se nepodařilo uložit do souboru " + Path("no/such/dir/p.png") +
-                                          ": soubor nebo složka neexistuje."});
+                 std::vector<std::string>{"Error: Obrázek se nepodařilo uložit do souboru " +
+                                          Path("no/such/dir/p.png") + ": soubor nebo složka neexistuje."});
         prompts_.messages.clear();
 
         // A pipe under the name is no file to replace, even when the person says so.
@@ -184,9 +184,8 @@ private slots:
         prompts_.sizes = {PictureSize{300, 300}};
         prompts_.files = {Path("pipe.png")};
         win->RunCommand(Command::SaveLargePicture);
-        QCOMPARE(prompts_.messages,
-                 std::vector<std::string>{"Error: Obrázek se nepodařilo uložit do souboru " + Path("pipe.png") +
-                                          ": není to obyčejný soubor."});
+        QCOMPARE(prompts_.messages, std::vector<std::string>{"Error: Obrázek se nepodařilo uložit do souboru " +
+                                                             Path("pipe.png") + ": není to obyčejný soubor."});
         QVERIFY(std::filesystem::is_fifo(Path("pipe.png")));
     }
 

@@ -82,8 +82,8 @@ private slots:
     {
         // The test program's folder can be written, as a build folder can.
         QCOMPARE(QString::fromStdString(SettingsFileLocation()),
-                 QCoreApplication::applicationDirPath() + "/" + QFileInfo(QCoreApplication::applicationFilePath()).fileName() +
-                     "1.cfg");
+                 QCoreApplication::applicationDirPath() + "/" +
+                     QFileInfo(QCoreApplication::applicationFilePath()).fileName() + "1.cfg");
     }
 
     void mapNamedAtStartReplacesDefaultMap()

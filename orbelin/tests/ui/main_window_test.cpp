@@ -139,8 +139,8 @@ private slots:
 
         // Nothing to work on yet: these commands neither ask nor change anything.
         win->ClickPicture(100, 50);
-        for (Command c : {Command::Up, Command::Down, Command::Left, Command::Right, Command::Reset,
-                          Command::Save, Command::SavePicture, Command::Julia, Command::ZoomIn})
+        for (Command c : {Command::Up, Command::Down, Command::Left, Command::Right, Command::Reset, Command::Save,
+                          Command::SavePicture, Command::Julia, Command::ZoomIn})
             win->RunCommand(c);
         QVERIFY(prompts_.questions.empty());
         QCOMPARE(win->View().kind, kNoFractal);
@@ -544,7 +544,8 @@ private slots:
     {
         auto win = Start();
         WhenShown<OptionsDialog>([](OptionsDialog* d) {
-            for (QComboBox* list : {d->iterationsCombo, d->limitCombo, d->accuracyCombo, d->styleCombo, d->zRatioCombo, d->panStepCombo, d->zoomRatioCombo}) {
+            for (QComboBox* list : {d->iterationsCombo, d->limitCombo, d->accuracyCombo, d->styleCombo, d->zRatioCombo,
+                                    d->panStepCombo, d->zoomRatioCombo}) {
                 QVERIFY(!list->isEditable());
                 const QString before = list->currentText();
                 QTest::keyClicks(list, QStringLiteral("1000"));
@@ -565,7 +566,8 @@ private slots:
         });
         win->RunCommand(Command::About);
         bool version = false;
-        for (QLabel* label : win->aboutDialog->findChildren<QLabel*>()) version |= label->text() == QStringLiteral("verze 0.4");
+        for (QLabel* label : win->aboutDialog->findChildren<QLabel*>())
+            version |= label->text() == QStringLiteral("verze 0.4");
         QVERIFY(version);
         win->RunCommand(Command::Controls);
         QVERIFY(win->controlsHelpDialog->isVisible());

@@ -1,9 +1,9 @@
 // The relief view with a real OpenGL context (under xvfb-run).
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QMenuBar>
-#include <QFile>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QTemporaryDir>

@@ -12,8 +12,8 @@ class ScriptedPrompts final : public ViewerPrompts {
 public:
     std::vector<std::string> messages;  // every text shown, "Error: " marking errors
     std::vector<std::string> questions;
-    std::deque<bool> answers;               // for Confirm; yes when empty
-    std::deque<std::string> files;          // for the file dialogs; cancelled when empty
+    std::deque<bool> answers;                      // for Confirm; yes when empty
+    std::deque<std::string> files;                 // for the file dialogs; cancelled when empty
     std::deque<std::optional<PictureSize>> sizes;  // for the picture size; the suggestion when empty
 
     void Message(const std::string& text) override { messages.push_back(text); }

@@ -25,8 +25,8 @@ class StatusPanelsTest : public QObject {
 
     std::unique_ptr<MainWindow> Start()
     {
-        auto win = std::make_unique<MainWindow>(
-            MainWindow::Setup{&prompts_, QDir(dir_.path()).filePath(QStringLiteral("orbelin1.cfg")).toStdString(), false});
+        auto win = std::make_unique<MainWindow>(MainWindow::Setup{
+            &prompts_, QDir(dir_.path()).filePath(QStringLiteral("orbelin1.cfg")).toStdString(), false});
         win->show();
         win->StartUp();
         return win;
@@ -54,8 +54,9 @@ private slots:
         QTest::addColumn<QString>("widget");
         QTest::addColumn<QString>("hint");
         QTest::newRow("picture") << "mapPicture"
-                                 << QStringLiteral("Kliknutim vyberete bod, který bude středem "
-                                                   "přiblíženého/oddáleného fraktálu");
+                                 << QStringLiteral(
+                                        "Kliknutim vyberete bod, který bude středem "
+                                        "přiblíženého/oddáleného fraktálu");
         QTest::newRow("up") << "panUpButton" << QStringLiteral("Nahoru");
         QTest::newRow("down") << "panDownButton" << QStringLiteral("Dolů");
         QTest::newRow("left") << "panLeftButton" << QStringLiteral("Vlevo");
@@ -95,8 +96,9 @@ private slots:
         win->RunCommand(Command::NewFractal, 0);
         auto* panel = qobject_cast<ElidedLabel*>(win->regionPanel);
         QVERIFY(panel);
-        const QString full = QStringLiteral("x = <-123456789.123456789 .. 123456789.123456789>, "
-                                            "y = <-987654321.987654321 .. 987654321.987654321>");
+        const QString full = QStringLiteral(
+            "x = <-123456789.123456789 .. 123456789.123456789>, "
+            "y = <-987654321.987654321 .. 987654321.987654321>");
         panel->setText(full);
         win->resize(win->minimumSize());
         QCoreApplication::processEvents();

@@ -16,21 +16,36 @@ TEST(ColourOf, BandsAndCarriesOfEveryStyle)
         int style, maxIter, n;
         std::uint32_t colour;
     } cases[] = {
-        {0, 128, 32, 0x0000FF},    {0, 128, 64, 0x00FF00},     {0, 128, 65, 0x00FEF8},
-        {0, 128, 128, 0x100FF00}, {4, 128, 128, 0xFFFF00},  // v = 1024 is the last band's, not white
-        {0, 128, 129, 0xFFFFFF},   {0, 128, 10, 80},           {0, 128, 100, ((800u - 768) << 16) + 0xFF00},
-        {0, 256, 256 / 4, 0xFF},   {5, 256, 127, 0xFEFEFE},    {5, 256, 128, 0x1010100},
+        {0, 128, 32, 0x0000FF},
+        {0, 128, 64, 0x00FF00},
+        {0, 128, 65, 0x00FEF8},
+        {0, 128, 128, 0x100FF00},
+        {4, 128, 128, 0xFFFF00},  // v = 1024 is the last band's, not white
+        {0, 128, 129, 0xFFFFFF},
+        {0, 128, 10, 80},
+        {0, 128, 100, ((800u - 768) << 16) + 0xFF00},
+        {0, 256, 256 / 4, 0xFF},
+        {5, 256, 127, 0xFEFEFE},
+        {5, 256, 128, 0x1010100},
         {5, 32, 33, 528 * 0x010101u},
         {3, 256, 128, 0xFFFFFF01},  // v = 512: 0 << 8 minus 0xFF, borrowed
-        {3, 256, 10, 40 << 8},     {3, 256, 70, 0xFF00 - 24},  {3, 256, 200, ((800u - 768) << 16) + 0xFF},
-        {2, 256, 10, 40 << 16},    {2, 256, 70, 0xFF0000 - 24}, {2, 256, 130, 0xFF0000 - 8},
+        {3, 256, 10, 40 << 8},
+        {3, 256, 70, 0xFF00 - 24},
+        {3, 256, 200, ((800u - 768) << 16) + 0xFF},
+        {2, 256, 10, 40 << 16},
+        {2, 256, 70, 0xFF0000 - 24},
+        {2, 256, 130, 0xFF0000 - 8},
         {2, 256, 250, ((1000u - 768) << 16) + 0xFF0000},
-        {4, 256, 10, (40 << 8) + 40}, {4, 256, 70, 0xFFFF - (24 << 8)}, {4, 256, 130, (8 << 16) + 0xFF},
-        {4, 256, 200, 0xFF0000 - 32 + (32 << 8)}, {4, 64, 65, 0xFFFFFF},
-        {9, 256, 77, 77},          {-1, 256, 5, 5},
-        {0, 16, 70, 0xFFFFFF},     // a limit above the menu's: k = 64
-        {0, 2048, 200, 0},         // k = 0
-        {0, 0, 200, 0},            // never divides by zero
+        {4, 256, 10, (40 << 8) + 40},
+        {4, 256, 70, 0xFFFF - (24 << 8)},
+        {4, 256, 130, (8 << 16) + 0xFF},
+        {4, 256, 200, 0xFF0000 - 32 + (32 << 8)},
+        {4, 64, 65, 0xFFFFFF},
+        {9, 256, 77, 77},
+        {-1, 256, 5, 5},
+        {0, 16, 70, 0xFFFFFF},  // a limit above the menu's: k = 64
+        {0, 2048, 200, 0},      // k = 0
+        {0, 0, 200, 0},         // never divides by zero
     };
     for (const Case& c : cases)
         EXPECT_EQ(ColourOf(static_cast<std::uint8_t>(c.n), c.style, c.maxIter, noPalette), c.colour)
@@ -74,8 +89,8 @@ TEST(WaterPalette, ReadsLittleEndianEntriesAndLeavesMissingOnesBlack)
 
 TEST(WaterPalette, TheShippedPaletteIsAWaterGradient)
 {
-    const WaterPaletteLoad shipped = LoadWaterPalette(
-        (std::filesystem::path(TEST_DATA_DIR) / "../../data/palette.pal").lexically_normal().string());
+    const WaterPaletteLoad shipped =
+        LoadWaterPalette((std::filesystem::path(TEST_DATA_DIR) / "../../data/palette.pal").lexically_normal().string());
     ASSERT_TRUE(shipped.loaded);
     auto channel = [](std::uint32_t c, int shift) { return static_cast<int>(c >> shift & 0xFF); };
     for (std::size_t e = 1; e < 256; ++e) {

@@ -81,8 +81,10 @@ const std::vector<Writer>& Writers()
                  if (!file.Write(&byte, 1)) return file.Reason();
              return file.Commit();
          }},
-        {"png", [](const std::string& path) { return WritePngReason(path, 3, 2, std::vector<std::uint32_t>(6, 0x123456)); }},
-        {"bmp", [](const std::string& path) { return WriteBmpReason(path, 3, 2, std::vector<std::uint32_t>(6, 0x654321)); }},
+        {"png",
+         [](const std::string& path) { return WritePngReason(path, 3, 2, std::vector<std::uint32_t>(6, 0x123456)); }},
+        {"bmp",
+         [](const std::string& path) { return WriteBmpReason(path, 3, 2, std::vector<std::uint32_t>(6, 0x654321)); }},
         {"mesh", [](const std::string& path) { return WriteMeshFileReason(path, MeshFormat::Ply, SmallSolid()); }},
     };
     return writers;
@@ -237,7 +239,11 @@ TEST_F(FileSafety, StreamedFileLeavesNothingWhenKilledAndChecksTheTargetAgain)
         std::function<void(const std::string& path)> change;
         const char* reason;
     } cases[] = {
-        {"pipe", [](const std::string& path) { fs::remove(path); ::mkfifo(path.c_str(), 0600); },
+        {"pipe",
+         [](const std::string& path) {
+             fs::remove(path);
+             ::mkfifo(path.c_str(), 0600);
+         },
          "není to obyčejný soubor"},
         {"locked", [](const std::string& path) { ::chmod(path.c_str(), 0444); }, "soubor je chráněn proti zápisu"},
         {"linked", [this](const std::string& path) { fs::create_hard_link(path, dir_ / "other-name"); },
@@ -264,11 +270,16 @@ TEST(SystemErrorTexts, EachErrorHasItsCzechText)
         int error;
         const char* text;
     } cases[] = {
-        {ENOENT, "soubor nebo složka neexistuje"}, {EACCES, "přístup odepřen"},
-        {EPERM, "přístup odepřen"},                {EROFS, "disk je pouze pro čtení"},
-        {ENOSPC, "na disku není dost místa"},      {EDQUOT, "na disku není dost místa"},
-        {EISDIR, "je to složka, ne soubor"},       {ENOTDIR, "část cesty není složka"},
-        {ENAMETOOLONG, "název souboru je příliš dlouhý"}, {EIO, "chyba vstupu nebo výstupu"},
+        {ENOENT, "soubor nebo složka neexistuje"},
+        {EACCES, "přístup odepřen"},
+        {EPERM, "přístup odepřen"},
+        {EROFS, "disk je pouze pro čtení"},
+        {ENOSPC, "na disku není dost místa"},
+        {EDQUOT, "na disku není dost místa"},
+        {EISDIR, "je to složka, ne soubor"},
+        {ENOTDIR, "část cesty není složka"},
+        {ENAMETOOLONG, "název souboru je příliš dlouhý"},
+        {EIO, "chyba vstupu nebo výstupu"},
         {9999, "chyba systému (kód 9999)"},
     };
     for (const auto& c : cases) EXPECT_EQ(SystemErrorText(c.error), c.text) << c.error;

@@ -38,9 +38,9 @@ MapView ComputedView(const Case& c)
 TEST(LargePicture, At401PixelsEveryPixelIsTheMapsColour)
 {
     const Case cases[] = {
-        {"classic", 0, false, false},  {"classic4 julia", 1, true, false}, {"barnsley", 2, false, true},
-        {"lambda", 3, false, false},   {"manowar julia", 4, true, true},   {"sinus", 5, false, false},
-        {"cosin zoomed", 6, false, true}, {"spider julia", 7, true, false}, {"spider", 7, false, true},
+        {"classic", 0, false, false},     {"classic4 julia", 1, true, false}, {"barnsley", 2, false, true},
+        {"lambda", 3, false, false},      {"manowar julia", 4, true, true},   {"sinus", 5, false, false},
+        {"cosin zoomed", 6, false, true}, {"spider julia", 7, true, false},   {"spider", 7, false, true},
         {"unity", 8, false, false},
     };
     int style = 0;

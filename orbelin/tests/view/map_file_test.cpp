@@ -102,7 +102,8 @@ TEST_F(MapFileTest, FieldsLieAtTheirOffsetsAndPaddingIsZero)
     EXPECT_EQ(At<std::int32_t>(bytes, 162564), 400);
     EXPECT_EQ(At<double>(bytes, 162568), -6.25);
     EXPECT_EQ(bytes[162576], 7);
-    for (std::size_t pad : {40u, 44u, 47u, 49u, 55u, 162537u, 162543u, 162577u, 162583u}) EXPECT_EQ(bytes[pad], 0) << pad;
+    for (std::size_t pad : {40u, 44u, 47u, 49u, 55u, 162537u, 162543u, 162577u, 162583u})
+        EXPECT_EQ(bytes[pad], 0) << pad;
 }
 
 TEST_F(MapFileTest, SaveOpenSaveGivesIdenticalBytesAndRestoresTheView)

@@ -17,7 +17,7 @@ TEST(WheelZoom, ThePointUnderThePointerStaysUnderIt)
     struct Case {
         int x, y;
         bool in;
-    } cases[] = {{0, 0, true}, {100, 100, true}, {37, 181, true}, {199, 3, true},
+    } cases[] = {{0, 0, true},  {100, 100, true},  {37, 181, true}, {199, 3, true},
                  {0, 0, false}, {100, 100, false}, {150, 20, false}};
     for (const Case& c : cases) {
         MapView view;
@@ -53,7 +53,9 @@ TEST(DragPan, MatchesThePanButtonsAndComputesTheUncoveredLines)
     struct Case {
         int dx, dy;
         PanDirection button;
-    } cases[] = {{8, 0, PanDirection::Left}, {-8, 0, PanDirection::Right}, {0, 8, PanDirection::Up},
+    } cases[] = {{8, 0, PanDirection::Left},
+                 {-8, 0, PanDirection::Right},
+                 {0, 8, PanDirection::Up},
                  {0, -8, PanDirection::Down}};
     for (const Case& c : cases) {
         MapView dragged, panned;

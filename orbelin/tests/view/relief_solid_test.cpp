@@ -63,8 +63,8 @@ std::vector<Triangle> ReadStl(const std::vector<std::uint8_t>& bytes)
 }
 
 struct SolidCheck {
-    bool closed = true;      // every directed edge meets its reverse exactly once
-    double volume = 0.0;     // positive when the triangles face out
+    bool closed = true;   // every directed edge meets its reverse exactly once
+    double volume = 0.0;  // positive when the triangles face out
     Point low{1e9f, 1e9f, 1e9f}, high{-1e9f, -1e9f, -1e9f};
     bool normalsAgree = true;
 };
@@ -85,10 +85,12 @@ SolidCheck Check(const std::vector<Triangle>& triangles)
         const Point& b = t.v[1];
         const Point& c = t.v[2];
         check.volume += (a[0] * (b[1] * c[2] - b[2] * c[1]) - a[1] * (b[0] * c[2] - b[2] * c[0]) +
-                         a[2] * (b[0] * c[1] - b[1] * c[0])) / 6.0;
+                         a[2] * (b[0] * c[1] - b[1] * c[0])) /
+                        6.0;
         const double e1[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
         const double e2[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
-        const double n[3] = {e1[1] * e2[2] - e1[2] * e2[1], e1[2] * e2[0] - e1[0] * e2[2], e1[0] * e2[1] - e1[1] * e2[0]};
+        const double n[3] = {e1[1] * e2[2] - e1[2] * e2[1], e1[2] * e2[0] - e1[0] * e2[2],
+                             e1[0] * e2[1] - e1[1] * e2[0]};
         if (n[0] * t.normal[0] + n[1] * t.normal[1] + n[2] * t.normal[2] <= 0) check.normalsAgree = false;
     }
     for (const auto& [edge, count] : edges) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -46,7 +46,8 @@ TEST(ReviewFiles, SavingThroughALinkUpdatesTheLinkedFile)
     const auto settingsBytes = EncodeSettings(settings);
     const Case cases[] = {
         {"map file", [&](const std::string& p) { return !SaveMapFile(view, p); }, EncodeMapFile(RecordOf(view))},
-        {"settings file", [&](const std::string& p) { return WriteSettingsFile(p, settings); },
+        {"settings file",
+         [&](const std::string& p) { return WriteSettingsFile(p, settings); },
          {settingsBytes.begin(), settingsBytes.end()}},
     };
     for (const Case& c : cases) {

@@ -38,8 +38,7 @@ TEST(SettingsRecord, LayoutOfTheTwentyFourBytes)
     s.bailout = 64;
     s.iterations = 32;
     const auto bytes = EncodeSettings(s);
-    const std::uint8_t expected[24] = {8, 32, 6, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x24, 0x40,
-                                       64, 0, 0, 0, 32, 0, 0, 0};
+    const std::uint8_t expected[24] = {8, 32, 6, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x24, 0x40, 64, 0, 0, 0, 32, 0, 0, 0};
     EXPECT_EQ(std::memcmp(bytes.data(), expected, 24), 0);
     ExpectSameSettings(DecodeSettings(Encoded(s)), s);
 }
@@ -61,9 +60,14 @@ TEST(SettingsRecord, EachValueOffItsListTakesItsOwnDefault)
         std::size_t at;
         std::vector<std::uint8_t> bytes;
     } cases[] = {
-        {"zoom 3", 0, {3}},         {"zoom 32", 0, {32}},       {"pan 0", 1, {0}},
-        {"pan 64", 1, {64}},        {"precision 0", 2, {0}},    {"precision 7", 2, {7}},
-        {"style 6", 3, {6}},        {"Z ratio 0.5", 8, {0, 0, 0, 0, 0, 0, 0xE0, 0x3F}},
+        {"zoom 3", 0, {3}},
+        {"zoom 32", 0, {32}},
+        {"pan 0", 1, {0}},
+        {"pan 64", 1, {64}},
+        {"precision 0", 2, {0}},
+        {"precision 7", 2, {7}},
+        {"style 6", 3, {6}},
+        {"Z ratio 0.5", 8, {0, 0, 0, 0, 0, 0, 0xE0, 0x3F}},
         {"Z ratio 11", 8, {0, 0, 0, 0, 0, 0, 0x26, 0x40}},
         {"Z ratio NaN", 8, {0, 0, 0, 0, 0, 0, 0xF8, 0x7F}},
         {"bailout 100", 16, {100, 0, 0, 0}},

@@ -55,7 +55,11 @@ TEST_F(CheckCommand, RefusalsAndErrors)
     onlyMain.AddVertex(1, 2);
     onlyMain.EntityCount = 1;
     const std::string path = Document(onlyMain);
-    struct Case { std::string args; int code; std::string err; };
+    struct Case {
+        std::string args;
+        int code;
+        std::string err;
+    };
     const Case cases[] = {
         {path, 2, "Žádné transformace nejsou zadány!\n"},
         {(dir / "missing.trm").string(), 1, ""},

@@ -39,8 +39,8 @@ protected:
     }
     TCliRun RunCli(const std::string& command, const std::string& args)
     {
-        const std::string cmd = std::string(TRAMELO_CLI) + " " + command + " " + args + " >" +
-                                (dir / "out").string() + " 2>" + (dir / "err").string();
+        const std::string cmd = std::string(TRAMELO_CLI) + " " + command + " " + args + " >" + (dir / "out").string() +
+                                " 2>" + (dir / "err").string();
         const int status = std::system(cmd.c_str());
         return {WEXITSTATUS(status), ReadFileBytes(dir / "out"), ReadFileBytes(dir / "err")};
     }

@@ -33,8 +33,7 @@ protected:
 
     int Run(const std::string& args, std::string* err = nullptr)
     {
-        const std::string cmd =
-            std::string(TRAMELO_CLI) + " edit-picture " + args + " 2>" + (dir / "err").string();
+        const std::string cmd = std::string(TRAMELO_CLI) + " edit-picture " + args + " 2>" + (dir / "err").string();
         const int status = std::system(cmd.c_str());
         if (err) {
             std::ifstream in(dir / "err");
@@ -71,20 +70,20 @@ TEST_F(EditPictureCommand, DrawsTheLayersAskedFor)
     ASSERT_EQ(Run(In() + " " + Out()), 0);
     std::string bmp = Bmp();
     ASSERT_EQ(bmp.size(), 54u + 2048u * 3u * 1536u);
-    EXPECT_EQ(Pixel(bmp, 1024, 718), 0x0000FFu);   // main object, red
-    EXPECT_EQ(Pixel(bmp, 1224, 743), 0xFF0000u);   // the half-size copy, blue
-    EXPECT_EQ(Pixel(bmp, 1013, 757), 0xFFFFFFu);   // no grid
-    EXPECT_EQ(Pixel(bmp, 500, 767), 0xFFFFFFu);    // no axes
+    EXPECT_EQ(Pixel(bmp, 1024, 718), 0x0000FFu);  // main object, red
+    EXPECT_EQ(Pixel(bmp, 1224, 743), 0xFF0000u);  // the half-size copy, blue
+    EXPECT_EQ(Pixel(bmp, 1013, 757), 0xFFFFFFu);  // no grid
+    EXPECT_EQ(Pixel(bmp, 500, 767), 0xFFFFFFu);   // no axes
 
     ASSERT_EQ(Run(In() + " " + Out() + " --grid --grid-step 50 --axes --ruler --transform-numbers"), 0);
     bmp = Bmp();
     EXPECT_EQ(Pixel(bmp, 1013, 757), 0x800080u);
     EXPECT_EQ(Pixel(bmp, 963, 757), 0x800080u);
-    EXPECT_EQ(Pixel(bmp, 997, 757), 0xFFFFFFu);    // the start step of 16 is not used
+    EXPECT_EQ(Pixel(bmp, 997, 757), 0xFFFFFFu);  // the start step of 16 is not used
     EXPECT_EQ(Pixel(bmp, 500, 767), 0u);
     EXPECT_EQ(Pixel(bmp, 40, 2), 0x008000u);
     EXPECT_EQ(Pixel(bmp, 1224 + 3, 765), 0x800000u);  // ellipse around entity 1
-    int navy = 0;  // the digit "1" inside it
+    int navy = 0;                                     // the digit "1" inside it
     for (int y = 768; y < 781; ++y)
         for (int x = 1224; x < 1230; ++x) navy += Pixel(bmp, x, y) == 0x800000u;
     EXPECT_GT(navy, 5);

@@ -85,17 +85,15 @@ TEST_F(ExportCli, WritesWhatTheDialogWritesWithTheExtensionAppended)
         std::string options;
         std::string expected;
     } cases[] = {
-        {"",
-         Lines({"[body]", "  -50     0", "   50     0", "    0    87", "[transformace]",
-                "    1.0000    0.0000    0.0000    1.0000    0.0000    0.0000         0    0.0000",
-                "    0.5000    0.0000    0.0000    0.5000  -12.5000   10.0000       255    1.0000", ""})},
+        {"", Lines({"[body]", "  -50     0", "   50     0", "    0    87", "[transformace]",
+                    "    1.0000    0.0000    0.0000    1.0000    0.0000    0.0000         0    0.0000",
+                    "    0.5000    0.0000    0.0000    0.5000  -12.5000   10.0000       255    1.0000", ""})},
         // every value box cleared: the probability comes back
         {" --without vertices,matrix,translation,colour,probability",
          Lines({"[transformace]", "    0.0000", "    1.0000", ""})},
         // both listings cleared: the maps come back
         {" --without vertices,maps,probability --method 6",
-         Lines({"[transformace]",
-                "    1.0000    0.0000    0.0000    1.0000    0.0000    0.0000         0",
+         Lines({"[transformace]", "    1.0000    0.0000    0.0000    1.0000    0.0000    0.0000         0",
                 "    0.5000    0.0000    0.0000    0.5000  -12.5000   10.0000       255", ""})},
     };
     for (const Case& c : cases) {

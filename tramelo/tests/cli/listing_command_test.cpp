@@ -48,7 +48,11 @@ TEST_F(ListingCommand, RefusalsAndErrors)
     onlyMain.AddVertex(1, 2);
     onlyMain.EntityCount = 1;
     const std::string path = Document(onlyMain);
-    struct Case { std::string args; int code; std::string err; };
+    struct Case {
+        std::string args;
+        int code;
+        std::string err;
+    };
     const Case cases[] = {
         {path, 2, "Žádné transformace nejsou zadány!\n"},
         {(dir / "missing.trm").string(), 1, ""},
@@ -59,8 +63,10 @@ TEST_F(ListingCommand, RefusalsAndErrors)
         const TCliRun r = Listing(c.args);
         EXPECT_EQ(r.Code, c.code) << c.args;
         EXPECT_EQ(r.Out, "") << c.args;
-        if (!c.err.empty()) EXPECT_EQ(r.Err, c.err) << c.args;
-        else EXPECT_NE(r.Err, "") << c.args;
+        if (!c.err.empty())
+            EXPECT_EQ(r.Err, c.err) << c.args;
+        else
+            EXPECT_NE(r.Err, "") << c.args;
     }
 }
 
@@ -74,7 +80,11 @@ TEST_F(ListingCommand, MessagesOfTheOpenedDocumentAndTheMethodOption)
     const std::filesystem::path odd = dir / "odd.trm";
     std::ofstream(odd, std::ios::binary) << text;
     const std::string clean = Document(TwoEntities());
-    struct Case { const char* command; std::string args; int code; };
+    struct Case {
+        const char* command;
+        std::string args;
+        int code;
+    };
     const Case cases[] = {
         {"listing", odd.string(), 2},           {"check", odd.string(), 2},
         {"vertices", odd.string(), 2},          {"info", odd.string(), 2},

@@ -48,8 +48,8 @@ protected:
 };
 
 // The same drawing in this process, as the output window would make it.
-std::string Expected(const std::string& document, const TSceneSettings& settings, float zoom, float panX,
-                     float panY, const TDrawOptions& options)
+std::string Expected(const std::string& document, const TSceneSettings& settings, float zoom, float panX, float panY,
+                     const TDrawOptions& options)
 {
     TScene scene;
     EXPECT_TRUE(ReadDocumentFile(document, scene).Clean());
@@ -110,9 +110,23 @@ TEST_F(RenderCommand, OptionsReachTheDrawing)
     const Case cases[] = {
         {"", 500, 10, 0, 1, 0, 0, {}, {}},
         {"--iterations 3000 --start 40 --zoom 0.5 --pan 10 -20.5 --colour 1 --arithmetic 1 --method 6",
-         3000, 40, 6, 0.5f, 10, -20.5f, {cmCounter, ckAlways, arDouble, false, {}}, {}},
+         3000,
+         40,
+         6,
+         0.5f,
+         10,
+         -20.5f,
+         {cmCounter, ckAlways, arDouble, false, {}},
+         {}},
         {"--colour 2 --arithmetic 2 --check 1 --transform 5 --direction 1 --xr 100 --yr -50 --k1 1.5 --k2 4",
-         500, 10, 0, 1, 0, 0, {cmEntityColour, ckNever, arExtended, false, {}}, twist},
+         500,
+         10,
+         0,
+         1,
+         0,
+         0,
+         {cmEntityColour, ckNever, arExtended, false, {}},
+         twist},
         {"--transform 12 --iterations 2000", 2000, 10, 0, 1, 0, 0, {}, square},
     };
     for (const Case& c : cases) {
@@ -162,8 +176,10 @@ TEST_F(RenderCommand, MessagesFaultsAndUsage)
         fs::remove(bmp);
         std::string err;
         EXPECT_EQ(Render(c.args, &err), c.code) << c.args;
-        if (!c.err.empty()) EXPECT_EQ(err, c.err) << c.args;
-        else EXPECT_NE(err, "") << c.args;
+        if (!c.err.empty())
+            EXPECT_EQ(err, c.err) << c.args;
+        else
+            EXPECT_NE(err, "") << c.args;
         EXPECT_EQ(fs::exists(bmp), c.written) << c.args;
     }
 }

@@ -16,9 +16,10 @@ class RenderHqCommand : public TCliFixture {};
 TEST_F(RenderHqCommand, WritesThePictureWithItsParameters)
 {
     const std::string out = (dir / "fern.png").string();
-    const TCliRun run = RunCli("render-hq", kFern + " " + out +
-                                                " --size 120x90 --points 200000 --supersample 2 --gamma 1.5 "
-                                                "--brightness 1.2 --background transparent --seed 9 --threads 2 --16bit");
+    const TCliRun run =
+        RunCli("render-hq", kFern + " " + out +
+                                " --size 120x90 --points 200000 --supersample 2 --gamma 1.5 "
+                                "--brightness 1.2 --background transparent --seed 9 --threads 2 --16bit");
     ASSERT_EQ(run.Code, 0) << run.Err;
     EXPECT_EQ(run.Err, "");  // no terminal: no progress line
     const TReadPng png = ReadPngFile(out);

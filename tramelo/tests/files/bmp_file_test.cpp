@@ -28,11 +28,29 @@ TEST(BmpFileTest, HeaderRowsAndPadding)
 {
     const std::string bytes = BmpBytes(Small());
     const std::string expected = std::string(
-        "BM" "\x4E\0\0\0" "\0\0\0\0" "\x36\0\0\0"                                 // file header
-        "\x28\0\0\0" "\x03\0\0\0" "\x02\0\0\0" "\x01\0" "\x18\0" "\0\0\0\0"      // size, 3 x 2, 1 plane, 24 bits
-        "\x18\0\0\0" "\0\0\0\0" "\0\0\0\0" "\0\0\0\0" "\0\0\0\0"                 // image size, no palette
-        "\xFF\xFF\xFF" "\xFF\0\0" "\xFF\xFF\xFF" "\0\0\0"                        // bottom row: white, blue, white
-        "\0\0\xFF" "\xFF\xFF\xFF" "\x12\x34\x56" "\0\0\0",                       // top row: red, white, 0x123456
+        "BM"
+        "\x4E\0\0\0"
+        "\0\0\0\0"
+        "\x36\0\0\0"  // file header
+        "\x28\0\0\0"
+        "\x03\0\0\0"
+        "\x02\0\0\0"
+        "\x01\0"
+        "\x18\0"
+        "\0\0\0\0"  // size, 3 x 2, 1 plane, 24 bits
+        "\x18\0\0\0"
+        "\0\0\0\0"
+        "\0\0\0\0"
+        "\0\0\0\0"
+        "\0\0\0\0"  // image size, no palette
+        "\xFF\xFF\xFF"
+        "\xFF\0\0"
+        "\xFF\xFF\xFF"
+        "\0\0\0"  // bottom row: white, blue, white
+        "\0\0\xFF"
+        "\xFF\xFF\xFF"
+        "\x12\x34\x56"
+        "\0\0\0",  // top row: red, white, 0x123456
         78);
     EXPECT_EQ(bytes, expected);
 }

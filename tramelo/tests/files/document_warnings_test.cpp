@@ -26,9 +26,10 @@ TEST(DocumentWarnings, UnknownVersionReadsNoMapsAndSaysSo)
     for (const char* version : {"version=3.0", "version=x", "version=", "version=0", "version=-2", "version=12"}) {
         TScene scene;
         scene.Entities[2].A11 = 0.25f;
-        const TDocumentReadResult r = Read(std::string("creator=Tramelo\r\n") + version +
-                                               "\r\npoints=1\r\n5 6\r\nobjects=2\r\n1 1 1 1 1 1 1\r\n1 1 1 1 1 1 1\r\nend\r\n",
-                                           scene);
+        const TDocumentReadResult r =
+            Read(std::string("creator=Tramelo\r\n") + version +
+                     "\r\npoints=1\r\n5 6\r\nobjects=2\r\n1 1 1 1 1 1 1\r\n1 1 1 1 1 1 1\r\nend\r\n",
+                 scene);
         EXPECT_EQ(r.Messages, std::vector<std::string>{kUnknownVersion}) << version;
         EXPECT_FALSE(r.Rejected);
         EXPECT_EQ(scene.EntityCount, 2);

@@ -36,7 +36,8 @@ protected:
     int Run(const std::string& command, std::string& output)
     {
         const fs::path log = dir_ / "output.log";
-        const int status = std::system(("cd '" + dir_.string() + "' && " + command + " >'" + log.string() + "' 2>&1").c_str());
+        const int status =
+            std::system(("cd '" + dir_.string() + "' && " + command + " >'" + log.string() + "' 2>&1").c_str());
         std::ifstream in(log);
         std::stringstream text;
         text << in.rdbuf();
@@ -92,9 +93,10 @@ TEST_F(ExportConsumers, PascalCompilesWithTheDeclaredSizes)
 {
     ASSERT_TRUE(Installed("fpc")) << "fpc is not installed (./run test installs it)";
     Write("fern.pas", PascalText(Fern(), TExportOptions()));
-    Write("main.pas",
-          "program main;\n{$I fern.pas}\n"
-          "begin\n  writeln(Length(body), ' ', Length(transformace), ' ', body[5], ' ', transformace[33]:0:4);\nend.\n");
+    Write(
+        "main.pas",
+        "program main;\n{$I fern.pas}\n"
+        "begin\n  writeln(Length(body), ' ', Length(transformace), ' ', body[5], ' ', transformace[33]:0:4);\nend.\n");
     std::string output;
     ASSERT_EQ(Run("fpc -Mobjfpc -Sew main.pas", output), 0) << output;
     ASSERT_EQ(Run("./main", output), 0) << output;
@@ -135,7 +137,8 @@ TEST_F(ExportConsumers, PovRayRendersBothScenes)
     for (const char* scene : {"spheres", "blob"}) {
         const std::string picture = std::string(scene) + ".ppm";
         std::string output;
-        EXPECT_EQ(Run(std::string("povray +I") + scene + ".pov +O" + picture + " +W320 +H240 +FP -D -V +WT1", output), 0)
+        EXPECT_EQ(Run(std::string("povray +I") + scene + ".pov +O" + picture + " +W320 +H240 +FP -D -V +WT1", output),
+                  0)
             << output;
         // Not just a picture: the fern's spheres show in it.
         EXPECT_GE(SiennaPixels(dir_ / picture), 20) << scene;

@@ -15,8 +15,8 @@ TEST(ExportOptions, ExtensionIsAppendedOnlyWhenTheNameLacksItAnywhere)
     } cases[] = {
         {"data", ".txt", "data.txt"},
         {"data.txt", ".txt", "data.txt"},
-        {"data.txt.bak", ".txt", "data.txt.bak"},  // contained, though not at the end
-        {"data.TXT", ".txt", "data.TXT.txt"},      // case-sensitive
+        {"data.txt.bak", ".txt", "data.txt.bak"},    // contained, though not at the end
+        {"data.TXT", ".txt", "data.TXT.txt"},        // case-sensitive
         {"/tmp/a.v/scene", ".v", "/tmp/a.v/scene"},  // the folder counts too
         {"scene.pov", ".v", "scene.pov.v"},
         {"", ".raw", ".raw"},

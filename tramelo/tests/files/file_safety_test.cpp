@@ -166,13 +166,20 @@ TEST(SystemErrorTexts, EachErrorHasItsCzechText)
         int error;
         const char* text;
     } cases[] = {
-        {ENOENT, "soubor nebo složka neexistuje."},  {EACCES, "přístup odepřen."},
-        {EPERM, "přístup odepřen."},                 {EROFS, "disk je pouze pro čtení."},
-        {ENOSPC, "na disku není dost místa."},       {EDQUOT, "na disku není dost místa."},
-        {EISDIR, "je to složka, ne soubor."},        {ENOTDIR, "část cesty není složka."},
-        {ENAMETOOLONG, "název souboru je příliš dlouhý."}, {EXDEV, "soubor nelze přesunout na jiný disk."},
-        {EIO, "chyba vstupu nebo výstupu."},         {EMFILE, "je otevřeno příliš mnoho souborů."},
-        {ENFILE, "je otevřeno příliš mnoho souborů."}, {9999, "chyba systému (kód 9999)."},
+        {ENOENT, "soubor nebo složka neexistuje."},
+        {EACCES, "přístup odepřen."},
+        {EPERM, "přístup odepřen."},
+        {EROFS, "disk je pouze pro čtení."},
+        {ENOSPC, "na disku není dost místa."},
+        {EDQUOT, "na disku není dost místa."},
+        {EISDIR, "je to složka, ne soubor."},
+        {ENOTDIR, "část cesty není složka."},
+        {ENAMETOOLONG, "název souboru je příliš dlouhý."},
+        {EXDEV, "soubor nelze přesunout na jiný disk."},
+        {EIO, "chyba vstupu nebo výstupu."},
+        {EMFILE, "je otevřeno příliš mnoho souborů."},
+        {ENFILE, "je otevřeno příliš mnoho souborů."},
+        {9999, "chyba systému (kód 9999)."},
         {0, "chyba systému (kód 0)."},
     };
     for (const auto& c : cases) EXPECT_EQ(SystemErrorText(c.error), c.text) << c.error;

@@ -31,10 +31,7 @@ const char* const kOneEntityEntry =
 
 class FractIntExport : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir = test::MakeTempFolder("tramelo_fractint_export_test");
-    }
+    void SetUp() override { dir = test::MakeTempFolder("tramelo_fractint_export_test"); }
     void TearDown() override { fs::remove_all(dir); }
     fs::path dir;
 };
@@ -84,24 +81,24 @@ TEST_F(FractIntExport, ReplacesTheEntryOfTheSameNameAndCopiesTheRest)
 {
     const fs::path path = dir / "lib.ifs";
     std::ofstream(path, std::ios::binary) << "; my library\n"
-                                            "fern {\n"
-                                            "  .1 .2 .3 .4 .5 .6 .7\n"
-                                            "  } ; old\n"
-                                            "binary { ; keep me\r\n"
-                                            "  .5\t.0 .0 .5 -2.5 0 .5   \r\n"
-                                            "  }\r\n"
-                                            "fern{\n"
-                                            "  }";
+                                             "fern {\n"
+                                             "  .1 .2 .3 .4 .5 .6 .7\n"
+                                             "  } ; old\n"
+                                             "binary { ; keep me\r\n"
+                                             "  .5\t.0 .0 .5 -2.5 0 .5   \r\n"
+                                             "  }\r\n"
+                                             "fern{\n"
+                                             "  }";
     EXPECT_EQ(ListFractIntEntries(path.string()).Names, (std::vector<std::string>{"fern", "binary", "fern"}));
     ASSERT_TRUE(WriteFractIntEntry(path.string(), "fern", OneEntity()).ok);
     EXPECT_EQ(ReadFileBytes(path), std::string("; my library\r\n"
-                                         "\r\n"           // the first fern's name line
-                                         " ; old\r\n"     // what followed its "}"
-                                         "binary { ; keep me\r\n"
-                                         "  .5\t.0 .0 .5 -2.5 0 .5   \r\n"
-                                         "  }\r\n"
-                                         "\r\n") +        // the second fern, "}" ending the file
-                                 kOneEntityEntry);
+                                               "\r\n"        // the first fern's name line
+                                               " ; old\r\n"  // what followed its "}"
+                                               "binary { ; keep me\r\n"
+                                               "  .5\t.0 .0 .5 -2.5 0 .5   \r\n"
+                                               "  }\r\n"
+                                               "\r\n") +  // the second fern, "}" ending the file
+                                       kOneEntityEntry);
 
     // exporting again leaves one entry of that name, at the end
     ASSERT_TRUE(WriteFractIntEntry(path.string(), "fern", OneEntity()).ok);
@@ -112,7 +109,8 @@ TEST_F(FractIntExport, ReplacesTheEntryOfTheSameNameAndCopiesTheRest)
     // a name typed with a blank is written as typed and matches nothing later
     ASSERT_TRUE(WriteFractIntEntry(path.string(), "my fern", OneEntity()).ok);
     ASSERT_TRUE(WriteFractIntEntry(path.string(), "my fern", OneEntity()).ok);
-    EXPECT_EQ(ListFractIntEntries(path.string()).Names, (std::vector<std::string>{"binary", "fern", "myfern", "myfern"}));
+    EXPECT_EQ(ListFractIntEntries(path.string()).Names,
+              (std::vector<std::string>{"binary", "fern", "myfern", "myfern"}));
 }
 
 TEST_F(FractIntExport, FailuresLeaveEveryFileAsItWas)

@@ -24,8 +24,7 @@ TImportResult Import(const std::string& text, const TImportOptions& options, TSc
 void ExpectMap(const TScene& scene, int k, const std::vector<float>& v, const char* what = "")
 {
     const TEntity& e = scene.Entities[k];
-    EXPECT_EQ((std::vector<float>{e.A11, e.A12, e.A21, e.A22, e.TX, e.TY, e.Probability}), v)
-        << what << " slot " << k;
+    EXPECT_EQ((std::vector<float>{e.A11, e.A12, e.A21, e.A22, e.TX, e.TY, e.Probability}), v) << what << " slot " << k;
 }
 
 const char* const kFern =
@@ -97,14 +96,14 @@ TEST(FractIntImport, AwkwardFiles)
     std::string sixtyMaps = "big {\n";
     for (int m = 1; m <= 60; ++m) sixtyMaps += "1 0 0 1 " + std::to_string(m) + " 0 .1\n";
     sixtyMaps += "}\n";
-    const std::string longLine = "long {\n1 0 0 1 2 3 .5 " + std::string(70000, 'x') + "\n" + std::string(70000, ' ') +
-                                 "4 5 6 7 8 9 .25\n}\n";
+    const std::string longLine =
+        "long {\n1 0 0 1 2 3 .5 " + std::string(70000, 'x') + "\n" + std::string(70000, ' ') + "4 5 6 7 8 9 .25\n}\n";
     struct Case {
         const char* what;
         std::string text;
         const char* name;
-        int count;       // EntityCount
-        float lastTX;    // TX of slot `count` when count > 1
+        int count;     // EntityCount
+        float lastTX;  // TX of slot `count` when count > 1
         size_t messages;
     };
     const Case cases[] = {
@@ -112,7 +111,12 @@ TEST(FractIntImport, AwkwardFiles)
         {"numbers span line ends", "f {\n1 0 0\n1 2 0 .5 ignored rest\n3 0 0 3 4 0 .5\n}\n", "f", 3, 4, 0},
         {"unterminated entry", "f {\n1 0 0 1 2 0 .5\n1 0 0 1 3 0", "f", 2, 2, 0},
         {"garbage ends the entry", "f {\n1 0 0 1 2 0 .5\n1 0 zero 1 3 0 .5\n1 0 0 1 4 0 .5\n}\n", "f", 2, 2, 0},
-        {"binary bytes", std::string("f {\n1\x01" "0\x00" "0 1 2 0 .5\n\xff\xfe\x80\n}\n", 25), "f", 2, 2, 0},
+        {"binary bytes",
+         std::string("f {\n1\x01"
+                     "0\x00"
+                     "0 1 2 0 .5\n\xff\xfe\x80\n}\n",
+                     25),
+         "f", 2, 2, 0},
         {"number too large for a float", "f {\n1 0 0 1 2 0 .5\n1e39 0 0 1 3 0 .5\n}\n", "f", 2, 2, 1},
         {"more than 49 maps", sixtyMaps, "big", 50, 60, 0},
         {"lines longer than 64 KiB", longLine, "long", 3, 8, 0},

@@ -59,11 +59,11 @@ TEST(FractIntLibrary, DamagedEntryOfTheSameNameNeverTakesAnotherEntry)
         {"closing brace missing", "fern {\r\n1 0 0 1 0 0 1\r\n" + binary, {"fern", "binary"}},
         {"closing brace missing at the end", binary + "fern {\r\n1 0 0 1 0 0 1\r\n", {"binary", "fern"}},
         {"brace only in a comment", "fern {\r\n1 0 0 1 0 0 1 ; }\r\n1 0 0 1 0 0 1\r\n" + binary, {"fern", "binary"}},
-        {"comment brace, then the real one",
-         "fern { ; }\r\n1 0 0 1 0 0 1 ; {}\r\n}\r\n" + binary, {"fern", "binary"}},
+        {"comment brace, then the real one", "fern { ; }\r\n1 0 0 1 0 0 1 ; {}\r\n}\r\n" + binary, {"fern", "binary"}},
         {"brace closing a number line", "fern {\r\n1 0 0 1 0 0 1 }\r\n" + binary, {"fern", "binary"}},
         {"name repeated, second unclosed",
-         "fern {\r\n1 0 0 1 0 0 1\r\n}\r\nfern {\r\n1 0 0 1 0 0 1\r\n" + binary, {"fern", "fern", "binary"}},
+         "fern {\r\n1 0 0 1 0 0 1\r\n}\r\nfern {\r\n1 0 0 1 0 0 1\r\n" + binary,
+         {"fern", "fern", "binary"}},
         {"brace opened on the next line", "fern\r\n{\r\n1 0 0 1 0 0 1\r\n" + binary, {"fern", "binary"}},
         {"no line end after the last brace", binary + "fern {\r\n1 0 0 1 0 0 1\r\n}", {"binary", "fern"}},
     };
@@ -94,10 +94,9 @@ TEST(FractIntLibrary, FindableNamesAreThoseThatReadBackAsThemselves)
         std::string name;
         bool findable;
     } cases[] = {
-        {"fern", true},     {"Fern2x", true},  {"Edit1", true},   {"", false},     {"2fern", false},
-        {"my fern", false}, {" fern", false},  {"fern\n", false}, {"a\r\nb", false}, {"a{", false},
-        {"a}b", false},     {"a;b", false},    {"-a", false},     {".a", false},   {"čáp", false},
-        {"a\tb", false},    {"a(3D)", false},
+        {"fern", true},   {"Fern2x", true},  {"Edit1", true},   {"", false},     {"2fern", false}, {"my fern", false},
+        {" fern", false}, {"fern\n", false}, {"a\r\nb", false}, {"a{", false},   {"a}b", false},   {"a;b", false},
+        {"-a", false},    {".a", false},     {"čáp", false},    {"a\tb", false}, {"a(3D)", false},
     };
     for (const auto& c : cases) EXPECT_EQ(IsFindableFractIntName(c.name), c.findable) << c.name;
 }

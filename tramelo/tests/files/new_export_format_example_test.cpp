@@ -71,8 +71,9 @@ TEST(NewExportFormatExample, TextFollowsTheCheckBoxes)
         bool vertices, maps;
         const char* text;
     } cases[] = {
-        {true, true, "x;y\r\n-5;10\r\n7;0\r\na11;a12;a21;a22;tx;ty;p\r\n"
-                     "0.5000;0.0000;-0.2500;0.5000;12.0000;-3.0000;1.0000\r\n"},
+        {true, true,
+         "x;y\r\n-5;10\r\n7;0\r\na11;a12;a21;a22;tx;ty;p\r\n"
+         "0.5000;0.0000;-0.2500;0.5000;12.0000;-3.0000;1.0000\r\n"},
         {false, true, "a11;a12;a21;a22;tx;ty;p\r\n0.5000;0.0000;-0.2500;0.5000;12.0000;-3.0000;1.0000\r\n"},
         {true, false, "x;y\r\n-5;10\r\n7;0\r\n"},
     };

@@ -11,17 +11,29 @@ using namespace tramelo;
 
 TEST(NumberReading, RealTokens)
 {
-    struct Case { const char* token; TNumberStatus status; float value; };
+    struct Case {
+        const char* token;
+        TNumberStatus status;
+        float value;
+    };
     const Case cases[] = {
-        {".5", TNumberStatus::Ok, 0.5f},       {"-.5", TNumberStatus::Ok, -0.5f},
-        {"+2.", TNumberStatus::Ok, 2.0f},      {"1.6e1", TNumberStatus::Ok, 16.0f},
-        {"-0.000003", TNumberStatus::Ok, -0.000003f}, {"1e-50", TNumberStatus::Ok, 0.0f},
+        {".5", TNumberStatus::Ok, 0.5f},
+        {"-.5", TNumberStatus::Ok, -0.5f},
+        {"+2.", TNumberStatus::Ok, 2.0f},
+        {"1.6e1", TNumberStatus::Ok, 16.0f},
+        {"-0.000003", TNumberStatus::Ok, -0.000003f},
+        {"1e-50", TNumberStatus::Ok, 0.0f},
         {"3.4028234e38", TNumberStatus::Ok, 3.4028234e38f},
-        {"3.5e38", TNumberStatus::TooLarge, 0.0f}, {"-1e4000", TNumberStatus::TooLarge, 0.0f},
-        {"inf", TNumberStatus::Invalid, 0.0f}, {"nan", TNumberStatus::Invalid, 0.0f},
-        {"0x1p3", TNumberStatus::Invalid, 0.0f}, {"1e", TNumberStatus::Invalid, 0.0f},
-        {".", TNumberStatus::Invalid, 0.0f},   {"-", TNumberStatus::Invalid, 0.0f},
-        {"1,5", TNumberStatus::Invalid, 0.0f}, {"}", TNumberStatus::Invalid, 0.0f},
+        {"3.5e38", TNumberStatus::TooLarge, 0.0f},
+        {"-1e4000", TNumberStatus::TooLarge, 0.0f},
+        {"inf", TNumberStatus::Invalid, 0.0f},
+        {"nan", TNumberStatus::Invalid, 0.0f},
+        {"0x1p3", TNumberStatus::Invalid, 0.0f},
+        {"1e", TNumberStatus::Invalid, 0.0f},
+        {".", TNumberStatus::Invalid, 0.0f},
+        {"-", TNumberStatus::Invalid, 0.0f},
+        {"1,5", TNumberStatus::Invalid, 0.0f},
+        {"}", TNumberStatus::Invalid, 0.0f},
         {"", TNumberStatus::Invalid, 0.0f},
     };
     // a decimal comma locale must not change what a file means
@@ -43,15 +55,17 @@ TEST(NumberReading, IntegersAndCounts)
     EXPECT_EQ(ParseColour("4294967295").Value, -1);
     EXPECT_EQ(ParseColour("4294967296").Status, TNumberStatus::TooLarge);
 
-    const std::pair<const char*, long long> counts[] = {
-        {"2.0", 2}, {"  12x", 12}, {"-3", -3}, {"", 0}, {"abc", 0}, {"\t5", 0}};
+    const std::pair<const char*, long long> counts[] = {{"2.0", 2}, {"  12x", 12}, {"-3", -3},
+                                                        {"", 0},    {"abc", 0},    {"\t5", 0}};
     for (auto [text, value] : counts) EXPECT_EQ(LeadingInteger(text), value) << text;
     EXPECT_GT(LeadingInteger("99999999999999999999999999"), 1LL << 40);  // saturates, never wraps
 }
 
 TEST(TextScanner, LineEndsAndTokens)
 {
-    std::istringstream in("a\r\nb\nc\rd\r\n\r\n  1\t2\r\n\x01" "3}\nlast");
+    std::istringstream in(
+        "a\r\nb\nc\rd\r\n\r\n  1\t2\r\n\x01"
+        "3}\nlast");
     TTextScanner scanner(in);
     std::string s;
     for (const char* expected : {"a", "b", "c", "d", ""}) {

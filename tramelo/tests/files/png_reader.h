@@ -55,7 +55,9 @@ inline TReadPng ReadPngFile(const std::string& path)
     png_read_end(png, info);
     png_textp text = nullptr;
     const int count = png_get_text(png, info, &text, nullptr);
-    for (int i = 0; i < count; ++i) out.Text[text[i].key] = std::string(text[i].text, text[i].itxt_length ? text[i].itxt_length : text[i].text_length);
+    for (int i = 0; i < count; ++i)
+        out.Text[text[i].key] =
+            std::string(text[i].text, text[i].itxt_length ? text[i].itxt_length : text[i].text_length);
     png_destroy_read_struct(&png, &info, nullptr);
     out.Ok = true;
     return out;

@@ -39,9 +39,9 @@ TEST(PointGenerator, WalkChoosesFirstSlotWhoseRunningSumExceedsTheRandomNumber)
         std::uint32_t nextSeed;
         int slot;
     } cases[] = {
-        {{0.5f, 0.5f}, 0x40000000u, 2},   // r = 0.25
-        {{0.5f, 0.5f}, 0x80000000u, 3},   // r = 0.5 equals the sum: walk on
-        {{0.5f, 0.5f}, 0x7FFFFFFFu, 3},   // r rounds to 0.5f in single precision
+        {{0.5f, 0.5f}, 0x40000000u, 2},          // r = 0.25
+        {{0.5f, 0.5f}, 0x80000000u, 3},          // r = 0.5 equals the sum: walk on
+        {{0.5f, 0.5f}, 0x7FFFFFFFu, 3},          // r rounds to 0.5f in single precision
         {{0.25f, 0.25f, 0.0f}, 0xC0000000u, 4},  // the last slot takes what is left over
         {{0.0f, 0.0f, 0.0f}, 0u, 4},             // nothing computed: always the last slot
         {{0.0f}, 0xFFFFFFFFu, 2},                // one entity, r rounds up to 1.0
@@ -80,7 +80,7 @@ TEST(PointGenerator, SinglePrecisionStepsFromTheOriginClampedToTheRange)
     std::vector<std::pair<float, float>> points;
     generator.Generate(1, 3, [&](float x, float y) { points.emplace_back(x, y); });
 
-    float x = 1.0f;  // after the silent step; y was -700
+    float x = 1.0f;                                            // after the silent step; y was -700
     const float expectedY[] = {-2000.0f, -2000.0f, -2000.0f};  // -2800 and lower are clamped
     ASSERT_EQ(points.size(), 3u);
     for (int i = 0; i < 3; ++i) {

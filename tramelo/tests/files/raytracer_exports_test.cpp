@@ -42,10 +42,10 @@ size_t Count(const std::string& text, const std::string& what)
     return n;
 }
 
-const std::string kPovHead = Lines({"/* Soubor je generovan programem Tramelo verze 2.0 */", "",
-                                    "#include \"colors.inc\"", "camera {", "  location <0,0,2000>",
-                                    "  look_at  <0,0,0>", "  up       <0,1,0>", "}", "light_source {",
-                                    "  <2000,2000,2000>", "  color White", "}", ""});
+const std::string kPovHead =
+    Lines({"/* Soubor je generovan programem Tramelo verze 2.0 */", "", "#include \"colors.inc\"", "camera {",
+           "  location <0,0,2000>", "  look_at  <0,0,0>", "  up       <0,1,0>", "}", "light_source {",
+           "  <2000,2000,2000>", "  color White", "}", ""});
 
 using Writer = std::string (*)(const TScene&, const TExportOptions&, TRandom&);
 }  // namespace
@@ -72,13 +72,31 @@ TEST(RaytracerExports, ExactScenes)
                            "      color Sienna", "    }", "    finish {", "      ambient 0.3", "      diffuse 0.7",
                            "      phong 1", "    }", "  }", "}", ""})},
         {"vivid", VividText, halving,
-         Lines({"/* Soubor je generovan programem Tramelo verze 2.0 */", "", "#include color.vc", "studio {",
-                "  from      0 0 3000", "  at        0 0 0", "  up        0 1 0", "  angle     25",
-                "  res       640 480", "  antialias adaptive", "  threshold 2", "  aspect    4/3",
-                "  ambient   white * 0.1", "}", "light {", "  center    1000 1000 1000", "  type      point",
-                "  color     white", "}", "", "surface{ diff 0 0 0 shine 100 white}",
-                "sphere { center    15.0000   -37.5000 0 radius 2}", "surface{ diff 0 0 0 shine 100 white}",
-                "sphere { center    17.5000   -43.7500 0 radius 2}", ""})},
+         Lines({"/* Soubor je generovan programem Tramelo verze 2.0 */",
+                "",
+                "#include color.vc",
+                "studio {",
+                "  from      0 0 3000",
+                "  at        0 0 0",
+                "  up        0 1 0",
+                "  angle     25",
+                "  res       640 480",
+                "  antialias adaptive",
+                "  threshold 2",
+                "  aspect    4/3",
+                "  ambient   white * 0.1",
+                "}",
+                "light {",
+                "  center    1000 1000 1000",
+                "  type      point",
+                "  color     white",
+                "}",
+                "",
+                "surface{ diff 0 0 0 shine 100 white}",
+                "sphere { center    15.0000   -37.5000 0 radius 2}",
+                "surface{ diff 0 0 0 shine 100 white}",
+                "sphere { center    17.5000   -43.7500 0 radius 2}",
+                ""})},
     };
     for (const Case& c : cases) {
         TRandom random;

@@ -52,7 +52,8 @@ TEST(ReviewExchange, ColourIsWrittenAsASignedInteger)
          "; Vystup z programu Tramelo\r\n(setq transformace '(\r\n  (         0)\r\n  (      -256)\r\n))\r\n\r\n"},
         {"html", HtmlText, 0xFFFFFFFEu,
          "<HTML>\r\n<HEAD>\r\n<TITLE>Vystup z programu Tramelo</TITLE>\r\n</HEAD>\r\n\r\n<BODY>\r\n<HR>\r\n"
-         "<TABLE BORDER>\r\n<TR><TD>         0</TR>\r\n<TR><TD>        -2</TR>\r\n</TABLE>\r\n</BODY>\r\n</HTML>\r\n\r\n"},
+         "<TABLE BORDER>\r\n<TR><TD>         0</TR>\r\n<TR><TD>        "
+         "-2</TR>\r\n</TABLE>\r\n</BODY>\r\n</HTML>\r\n\r\n"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.write(SignedColourScene(c.colour), ColourOnly()), c.expected) << c.what;
 }

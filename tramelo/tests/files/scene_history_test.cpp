@@ -48,8 +48,15 @@ struct TOperation {
 const std::vector<TOperation>& Operations()
 {
     static const std::vector<TOperation> ops = {
-        {"Vrchol", [](TScene& s) { s.AddVertex(s.VertexCount * 7 - 40, 13 - s.VertexCount); if (s.EntityCount < 1) s.EntityCount = 1; }},
-        {"Kopie", [](TScene& s) { if (s.EntityCount > 0) s.CopySlot(s.EntityCount); }},
+        {"Vrchol",
+         [](TScene& s) {
+             s.AddVertex(s.VertexCount * 7 - 40, 13 - s.VertexCount);
+             if (s.EntityCount < 1) s.EntityCount = 1;
+         }},
+        {"Kopie",
+         [](TScene& s) {
+             if (s.EntityCount > 0) s.CopySlot(s.EntityCount);
+         }},
         {"Přesun",
          [](TScene& s) {
              TEditParameters p;
@@ -67,10 +74,20 @@ const std::vector<TOperation>& Operations()
              p.EditFactor = 0.75;
              if (s.EntityCount > 1) ComposeSlotWithOperation(s, 2, eoScale, {-5, 8}, {0, 0}, p);
          }},
-        {"Smazání objektu", [](TScene& s) { if (s.EntityCount > 1) s.DeleteEntity(2); }},
-        {"Barva", [](TScene& s) { if (s.EntityCount > 1) s.Entities[s.EntityCount].Color += 0x10203; }},
-        {"Pravděpodobnost", [](TScene& s) { s.Entities[2].UserProbability = 0.25f + s.Entities[2].UserProbability / 2; }},
-        {"Smazání všech objektů", [](TScene& s) { if (s.EntityCount > 1) s.DeleteAllObjects(); }},
+        {"Smazání objektu",
+         [](TScene& s) {
+             if (s.EntityCount > 1) s.DeleteEntity(2);
+         }},
+        {"Barva",
+         [](TScene& s) {
+             if (s.EntityCount > 1) s.Entities[s.EntityCount].Color += 0x10203;
+         }},
+        {"Pravděpodobnost",
+         [](TScene& s) { s.Entities[2].UserProbability = 0.25f + s.Entities[2].UserProbability / 2; }},
+        {"Smazání všech objektů",
+         [](TScene& s) {
+             if (s.EntityCount > 1) s.DeleteAllObjects();
+         }},
         {"Nový", [](TScene& s) { s.NewDocument(); }},
         {"Otevřít",
          [](TScene& s) {

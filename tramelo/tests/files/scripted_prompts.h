@@ -11,10 +11,10 @@ namespace tramelo {
 
 class TScriptedPrompts : public TPrompts {
 public:
-    std::deque<bool> Answers;                       // for Confirm; missing answers are "no"
-    std::deque<std::optional<std::string>> Files;   // for the file dialogs; missing means cancel
-    std::vector<std::string> Log;                   // "Confirm: ...", "Error: ...", "Open: title|filter"
-    std::deque<TSaveAnswer> SaveAnswers;            // for "Uložit změny?"; missing answers are "no"
+    std::deque<bool> Answers;                      // for Confirm; missing answers are "no"
+    std::deque<std::optional<std::string>> Files;  // for the file dialogs; missing means cancel
+    std::vector<std::string> Log;                  // "Confirm: ...", "Error: ...", "Open: title|filter"
+    std::deque<TSaveAnswer> SaveAnswers;           // for "Uložit změny?"; missing answers are "no"
 
     TSaveAnswer AskSaveChanges(const std::string& text) override
     {

@@ -70,8 +70,7 @@ TEST(TextExports, ExactTextOfEveryFormat)
          Lines({"; Vystup z programu Tramelo", "(setq body '(", "  (  -50     0)", "  (123456    -7)",
                 "  (    0    87)", "))", "(setq transformace '(",
                 "  (    1.0000    0.0000    0.0000    1.0000    0.0000    0.0000         0    0.0000)",
-                "  (    0.5000   -0.2500    0.1250   -1.0000-12345.5000  250.0000  16744512    1.0000)", "))",
-                ""})},
+                "  (    0.5000   -0.2500    0.1250   -1.0000-12345.5000  250.0000  16744512    1.0000)", "))", ""})},
         {"autolisp translation and probability", AutoLispText,
          Without({&TExportOptions::Vertices, &TExportOptions::Matrix, &TExportOptions::Colour}),
          Lines({"; Vystup z programu Tramelo", "(setq transformace '(", "  (    0.0000    0.0000    0.0000)",
@@ -95,9 +94,8 @@ TEST(TextExports, ExactTextOfEveryFormat)
          Lines({"/* Vystup z programu Tramelo */", "", "int body[][2]={", "{  -50,    0},", "{123456,   -7},",
                 "{    0,   87}", "};", "", ""})},
         {"latex", LatexText, all,
-         Lines({"\\begin{tabular}{|r|r|}", "\\hline", "  -50 &     0 \\\\", "123456 &    -7 \\\\",
-                "    0 &    87 \\\\", "\\hline", "\\end{tabular}", "", "\\begin{tabular}{|r|r|r|r|r|r|r|}",
-                "\\hline",
+         Lines({"\\begin{tabular}{|r|r|}", "\\hline", "  -50 &     0 \\\\", "123456 &    -7 \\\\", "    0 &    87 \\\\",
+                "\\hline", "\\end{tabular}", "", "\\begin{tabular}{|r|r|r|r|r|r|r|}", "\\hline",
                 "    1.0000 &     0.0000 &     0.0000 &     1.0000 &     0.0000 &     0.0000 &     0.0000 \\\\",
                 "    0.5000 &    -0.2500 &     0.1250 &    -1.0000 & -12345.5000 &   250.0000 &     1.0000 \\\\",
                 "\\hline", "\\end{tabular}", "", ""})},
@@ -115,8 +113,8 @@ TEST(TextExports, ExactTextOfEveryFormat)
                   &TExportOptions::Probability}),
          Lines({"<HTML>", "<HEAD>", "<TITLE>Vystup z programu Tramelo</TITLE>", "</HEAD>", "", "<BODY>", "<HR>",
                 "<TABLE BORDER>", "<TR><TD>    1.0000<TD>    0.0000<TD>    0.0000<TD>    1.0000</TR>",
-                "<TR><TD>    0.5000<TD>   -0.2500<TD>    0.1250<TD>   -1.0000</TR>", "</TABLE>", "</BODY>",
-                "</HTML>", ""})},
+                "<TR><TD>    0.5000<TD>   -0.2500<TD>    0.1250<TD>   -1.0000</TR>", "</TABLE>", "</BODY>", "</HTML>",
+                ""})},
     };
     // NOLINTEND(bugprone-suspicious-missing-comma)
     const TScene scene = Fixture();
@@ -129,9 +127,9 @@ TEST(TextExports, NumbersRoundToFourDecimalsAndNeverUseExponents)
     scene.AddVertex(-2147483647 - 1, 2147483647);
     scene.EntityCount = 2;
     TEntity& e = scene.Entities[2];
-    e.A11 = 0.00005f;     // a little below the half in binary: rounds down
+    e.A11 = 0.00005f;  // a little below the half in binary: rounds down
     e.A12 = -0.00006f;
-    e.A21 = 1e20f;        // far wider than the field, written in full
+    e.A21 = 1e20f;  // far wider than the field, written in full
     e.A22 = 0.33333334f;
     e.TX = -1999.99995f;  // binary value just below the half
     e.TY = 2000.0f;

@@ -59,12 +59,24 @@ TEST_F(UnsavedWork, OpenOverAModifiedSceneAsksFirst)
         std::vector<std::string> log;
         bool opened, saved;
     } cases[] = {
-        {"unmodified: no question", false, std::nullopt,
-         {"Open: Vyberte soubor pro otevření|Soubory Tramelo|*.trm"}, true, false},
-        {"no: open without saving", true, TSaveAnswer::No,
-         {kAsked, "Open: Vyberte soubor pro otevření|Soubory Tramelo|*.trm"}, true, false},
-        {"yes: save, then open", true, TSaveAnswer::Yes,
-         {kAsked, "Open: Vyberte soubor pro otevření|Soubory Tramelo|*.trm"}, true, true},
+        {"unmodified: no question",
+         false,
+         std::nullopt,
+         {"Open: Vyberte soubor pro otevření|Soubory Tramelo|*.trm"},
+         true,
+         false},
+        {"no: open without saving",
+         true,
+         TSaveAnswer::No,
+         {kAsked, "Open: Vyberte soubor pro otevření|Soubory Tramelo|*.trm"},
+         true,
+         false},
+        {"yes: save, then open",
+         true,
+         TSaveAnswer::Yes,
+         {kAsked, "Open: Vyberte soubor pro otevření|Soubory Tramelo|*.trm"},
+         true,
+         true},
         {"cancel: everything stays", true, TSaveAnswer::Cancel, {kAsked}, false, false},
     };
     for (const auto& c : cases) {

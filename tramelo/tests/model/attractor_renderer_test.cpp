@@ -211,7 +211,8 @@ TEST(AttractorRendererTest, ArithmeticModesHoldThePointInTheirPrecision)
     };
     const LastPoint inFloat = expected(0.0f), inDouble = expected(0.0), inExtended = expected(0.0L);
     ASSERT_NE(inFloat, inDouble);
-    const std::pair<int, const LastPoint*> modes[] = {{arFloat, &inFloat}, {arDouble, &inDouble}, {arExtended, &inExtended}};
+    const std::pair<int, const LastPoint*> modes[] = {
+        {arFloat, &inFloat}, {arDouble, &inDouble}, {arExtended, &inExtended}};
     for (const auto& [mode, last] : modes) {
         TDrawOptions options;
         options.Arithmetic = mode;

@@ -37,17 +37,29 @@ TEST(DeleteAllCommands, RefusalsAndQuestions)
         {false, 3, 3, {false}, {"Confirm: Opravdu si přejete smazat VŠECHNY objekty ve scéně?"}, false, 3, 3},
         {false, 3, 3, {true}, {"Confirm: Opravdu si přejete smazat VŠECHNY objekty ve scéně?"}, true, 3, 1},
         {true, 0, 0, {}, {"Error: Scéna je již prázdná!"}, false, 0, 0},
-        {true, 3, 1, {false},
-         {"Confirm: Opravdu si přejete smazat VŠECHNY objekty včetně základního objektu?"}, false, 3, 1},
-        {true, 3, 3, {true},
-         {"Confirm: Opravdu si přejete smazat VŠECHNY objekty včetně základního objektu?"}, true, 0, 0},
+        {true,
+         3,
+         1,
+         {false},
+         {"Confirm: Opravdu si přejete smazat VŠECHNY objekty včetně základního objektu?"},
+         false,
+         3,
+         1},
+        {true,
+         3,
+         3,
+         {true},
+         {"Confirm: Opravdu si přejete smazat VŠECHNY objekty včetně základního objektu?"},
+         true,
+         0,
+         0},
     };
     for (const auto& c : cases) {
         TScene s = Scene(c.n, c.N);
         TScriptedPrompts prompts;
         prompts.Answers = c.answers;
-        const bool changed = c.includingMain ? DeleteAllIncludingMainCommand(s, prompts)
-                                             : DeleteAllObjectsCommand(s, prompts);
+        const bool changed =
+            c.includingMain ? DeleteAllIncludingMainCommand(s, prompts) : DeleteAllObjectsCommand(s, prompts);
         EXPECT_EQ(changed, c.changed);
         EXPECT_EQ(prompts.Log, c.log);
         EXPECT_EQ(s.VertexCount, c.nAfter);

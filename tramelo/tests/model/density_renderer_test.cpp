@@ -35,7 +35,9 @@ TScene SceneOf(const std::vector<Map>& maps)
 // The square [0, 256] x [0, 256] as four half-size copies of itself.
 TScene Square()
 {
-    return SceneOf({{0.5f, 0, 0, 0.5f, 0, 0}, {0.5f, 0, 0, 0.5f, 128, 0}, {0.5f, 0, 0, 0.5f, 0, 128},
+    return SceneOf({{0.5f, 0, 0, 0.5f, 0, 0},
+                    {0.5f, 0, 0, 0.5f, 128, 0},
+                    {0.5f, 0, 0, 0.5f, 0, 128},
                     {0.5f, 0, 0, 0.5f, 128, 128}});
 }
 
@@ -331,7 +333,8 @@ TEST(DensityRenderer, RefusesWhatItCannotRender)
     };
     const Case cases[] = {
         {"fine", [](TDensitySettings&) {}, &square, ""},
-        {"zero points", [](TDensitySettings& s) { s.Points = 0; }, &square, "Počet bodů musí být od 1 do 1000000000000!"},
+        {"zero points", [](TDensitySettings& s) { s.Points = 0; }, &square,
+         "Počet bodů musí být od 1 do 1000000000000!"},
         {"zero width", [](TDensitySettings& s) { s.Width = 0; }, &square, size},
         {"zero height", [](TDensitySettings& s) { s.Height = 0; }, &square, size},
         {"too wide", [](TDensitySettings& s) { s.Width = 16385; }, &square, size},

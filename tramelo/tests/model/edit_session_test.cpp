@@ -272,8 +272,8 @@ TEST_F(EditSession, HitTestMarksTheHighestSlotWithinEightPixels)
     struct Case {
         int x, y, marked;
     };
-    const Case cases[] = {{353, -50, 5}, {347, -50, 3}, {346, -42, 3}, {341, -50, -1}, {350, -59, -1},
-                          {-50, -50, 1}, {365, -50, -1}, {364, -58, 5}};
+    const Case cases[] = {{353, -50, 5},  {347, -50, 3}, {346, -42, 3},  {341, -50, -1},
+                          {350, -59, -1}, {-50, -50, 1}, {365, -50, -1}, {364, -58, 5}};
     for (const Case& c : cases) {
         session.EntityMove();
         ClickWorld(c.x, c.y);
@@ -399,8 +399,9 @@ TEST_F(EditSession, NewMainObject)
     EXPECT_EQ(scene.EntityCount, 1);
     ASSERT_EQ(prompts.Log.size(), 1u);
     EXPECT_EQ(prompts.Log[0].Kind, "warning");
-    EXPECT_EQ(prompts.Log[0].Text, "Hlavní objekt obsahuje málo vrcholů!\r\n"
-                                   "Pro lepší editaci je vhodné nakreslit nový základní objekt.");
+    EXPECT_EQ(prompts.Log[0].Text,
+              "Hlavní objekt obsahuje málo vrcholů!\r\n"
+              "Pro lepší editaci je vhodné nakreslit nový základní objekt.");
 
     DrawSquare();
     FillSlots(3);
@@ -543,8 +544,7 @@ TEST_F(EditSession, RubberLineAndPreviewLeaveOnlyTheirLastPosition)
         };
         if (c.erasesFirstPosition) drawOutline({PX(300), PY(0)}, parametersBefore);
         drawOutline({PX(333), PY(17)}, parametersBefore);
-        EXPECT_TRUE(
-            std::equal(canvas.Pixels(), canvas.Pixels() + kPictureWidth * kPictureHeight, expected.Pixels()));
+        EXPECT_TRUE(std::equal(canvas.Pixels(), canvas.Pixels() + kPictureWidth * kPictureHeight, expected.Pixels()));
     }
 }
 

@@ -37,8 +37,8 @@ public:
     std::optional<std::string> ChooseOpenFile(const TFileChoice&) override { return std::nullopt; }
     std::optional<std::string> ChooseSaveFile(const TFileChoice&) override { return std::nullopt; }
 
-    std::deque<bool> Answers;               // yes/no answers, yes when empty
-    std::optional<std::uint32_t> Colour;    // the colour dialog's answer
+    std::deque<bool> Answers;             // yes/no answers, yes when empty
+    std::optional<std::uint32_t> Colour;  // the colour dialog's answer
     std::vector<TPromptRecord> Log;
 };
 

@@ -38,7 +38,11 @@ void ExpectMap(const TEntity& e, const TEntity& expected, const char* what)
 
 TEST(EntityGeometry, ParameterFromThePointer)
 {
-    struct Case { TEditOperation op; int dx, dy; double factor, angle; };
+    struct Case {
+        TEditOperation op;
+        int dx, dy;
+        double factor, angle;
+    };
     const Case cases[] = {
         {eoScale, 30, -40, 0.5, kSentinel},
         {eoScale, 0, 0, 0.0, kSentinel},  // pointer on the first point
@@ -72,7 +76,13 @@ TEST(EntityGeometry, ParameterFromThePointer)
 TEST(EntityGeometry, Composition)
 {
     const double quarter = std::numbers::pi / 2;
-    struct Case { const char* what; TEditOperation op; TEntity map; double factor, angle; TEntity expected; };
+    struct Case {
+        const char* what;
+        TEditOperation op;
+        TEntity map;
+        double factor, angle;
+        TEntity expected;
+    };
     const Case cases[] = {
         {"move", eoMove, kTurned, 9, 9, Map(0.5f, 0.25f, -0.25f, 0.5f, 20, 12)},
         {"copy", eoCopy, kTurned, 9, 9, Map(0.5f, 0.25f, -0.25f, 0.5f, 20, 12)},
@@ -87,8 +97,7 @@ TEST(EntityGeometry, Composition)
         {"skew y", eoSkewY, kTurned, 1, 9, Map(0.5f, 0.25f, 0.25f, 0.75f, 10, 26)},
         // every right-hand side from the six old values
         {"rotate", eoRotate, kTurned, 9, quarter, Map(0.25f, -0.5f, 0.5f, 0.25f, -10, 12)},
-        {"rotate identity", eoRotate, kIdentity, 9, quarter,
-         Map(6.12323426e-17f, -1, 1, 6.12323426e-17f, 10, 2)},
+        {"rotate identity", eoRotate, kIdentity, 9, quarter, Map(6.12323426e-17f, -1, 1, 6.12323426e-17f, 10, 2)},
         {"rotate right", eoRotate, kTurned, 9, 0, kTurned},
     };
     for (const Case& c : cases) {
@@ -174,12 +183,17 @@ TEST(EntityGeometry, PreviewVertex)
 {
     // vertex (20, 40) under kTurned is (30, 35); pointer 10 right, 8 up of the first point
     const TIntPoint first{4, 6}, pointer = Pointer(first, 10, -8), vertex{20, 40};
-    struct Case { TEditOperation op; TEntity map; double factor, angle; TIntPoint pixel; };
+    struct Case {
+        TEditOperation op;
+        TEntity map;
+        double factor, angle;
+        TIntPoint pixel;
+    };
     const Case cases[] = {
         {eoMove, kTurned, 0, 0, {1064, 795}},
         {eoCopy, kTurned, 0, 0, {1064, 795}},
         {eoMove, Map(0.5f, 0.25f, -0.25f, 0.5f, 10.5f, 20.5f), 0, 0, {1064, 796}},  // (30.5, 35.5) rounds to (30, 36)
-        {eoScale, kTurned, 0.5, 0, {1041, 788}},  // 788.5 to the even neighbour
+        {eoScale, kTurned, 0.5, 0, {1041, 788}},                                    // 788.5 to the even neighbour
         {eoScaleX, kTurned, 0.5, 0, {1041, 803}},
         {eoScaleY, kTurned, 0.5, 0, {1054, 788}},
         {eoMirrorS, kTurned, -1, 0, {1012, 737}},
@@ -213,7 +227,8 @@ TEST(EntityGeometry, PreviewOutlineOfAScalingCollapsesOnTheFirstPoint)
     OperationParameter(eoRotate, first, Pointer(first, 3, 4), p);
     PreviewOutline(eoRotate, kTurned, s, first, Pointer(first, 3, 4), p, out);
     for (int i = 1; i <= 3; ++i) {
-        const TIntPoint v = PreviewVertex(eoRotate, kTurned, {s.VertexX[i], s.VertexY[i]}, first, Pointer(first, 3, 4), p);
+        const TIntPoint v =
+            PreviewVertex(eoRotate, kTurned, {s.VertexX[i], s.VertexY[i]}, first, Pointer(first, 3, 4), p);
         EXPECT_EQ(std::pair(out[i - 1].X, out[i - 1].Y), std::pair(v.X, v.Y)) << i;
     }
 }

@@ -9,7 +9,11 @@ using namespace tramelo;
 
 TEST(HelpPages, TitlesAndMenuItems)
 {
-    struct Case { THelpPage page; const char* title; const char* menu; };
+    struct Case {
+        THelpPage page;
+        const char* title;
+        const char* menu;
+    };
     const Case cases[] = {
         {THelpPage::MainWindow, "Hlavní okno programu", "&Hlavní okno"},
         {THelpPage::EditWindow, "Editační okno", "&Editační okno"},

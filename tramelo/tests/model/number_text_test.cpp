@@ -9,12 +9,16 @@ using namespace tramelo;
 
 TEST(NumberText, FixedWidthFields)
 {
-    struct Case { long double value; int width, decimals; const char* text; };
+    struct Case {
+        long double value;
+        int width, decimals;
+        const char* text;
+    };
     const Case cases[] = {
         {0.5L, 8, 4, "  0.5000"},
         {0.5L, 10, 4, "    0.5000"},
         {-12.5L, 10, 4, "  -12.5000"},
-        {123456789.25L, 8, 4, "123456789.2500"},  // wider than the field: in full
+        {123456789.25L, 8, 4, "123456789.2500"},    // wider than the field: in full
         {1e20L, 0, 2, "100000000000000000000.00"},  // never exponent form
         {0.0L, 6, 0, "     0"},
         {0.03125L, 10, 4, "    0.0313"},  // exact halves go away from zero
@@ -31,7 +35,7 @@ TEST(NumberText, FixedWidthFields)
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour)
 {
-    const std::pair<long double, int> cases[] = {{0.5L, 0}, {1.5L, 2}, {2.5L, 2}, {-0.5L, 0},
+    const std::pair<long double, int> cases[] = {{0.5L, 0},   {1.5L, 2},   {2.5L, 2},    {-0.5L, 0},
                                                  {-1.5L, -2}, {-2.5L, -2}, {2.4999L, 2}, {2.5001L, 3}};
     for (auto [x, expected] : cases) EXPECT_EQ(RoundHalfEven(x), expected) << static_cast<double>(x);
     EXPECT_THROW(RoundHalfEven(3e9L), FloatFault);

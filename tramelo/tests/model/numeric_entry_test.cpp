@@ -46,10 +46,12 @@ TEST(TypedNumber, ReadsCommaAndPointAndRefusesEverythingElse)
         bool ok;
         long double value;
     } cases[] = {
-        {"0,5", true, 0.5L},       {"0.5", true, 0.5L},     {"  -1,25e1 ", true, -12.5L}, {"+3", true, 3},
-        {"7", true, 7},            {",5", true, 0.5L},      {"", false, 0},              {"abc", false, 0},
-        {"1,2,3", false, 0},       {"1.2,3", false, 0},     {"inf", false, 0},           {"nan", false, 0},
-        {"0x10", false, 0},        {"1e5000", false, 0},    {"1 000", false, 0},         {"5%", false, 0},
+        {"0,5", true, 0.5L}, {"0.5", true, 0.5L},  {"  -1,25e1 ", true, -12.5L},
+        {"+3", true, 3},     {"7", true, 7},       {",5", true, 0.5L},
+        {"", false, 0},      {"abc", false, 0},    {"1,2,3", false, 0},
+        {"1.2,3", false, 0}, {"inf", false, 0},    {"nan", false, 0},
+        {"0x10", false, 0},  {"1e5000", false, 0}, {"1 000", false, 0},
+        {"5%", false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -86,7 +88,12 @@ TEST(NumericOperation, MatchesTheMouseOperations)
         double factor, angle;
     } cases[] = {
         {"move", {TNumericOperation::Move, 17, -5, 0, 0}, eoMove, {3, 4}, {20, -1}, 0, 0},
-        {"rotate 30", {TNumericOperation::Rotate, 30, 0, -12, 7}, eoRotate, {-12, 7}, {0, 0}, 0,
+        {"rotate 30",
+         {TNumericOperation::Rotate, 30, 0, -12, 7},
+         eoRotate,
+         {-12, 7},
+         {0, 0},
+         0,
          static_cast<double>(30 * std::numbers::pi_v<long double> / 180)},
         {"scale 0.3", {TNumericOperation::Scale, 0.3L, 0.3L, 10, -20}, eoScale, {10, -20}, {0, 0}, 0.3, 0},
         {"scale x", {TNumericOperation::Scale, 1.7L, 1, 5, 6}, eoScaleX, {5, 6}, {0, 0}, 1.7, 0},

@@ -27,11 +27,11 @@ TScene SquareScene(const std::vector<Map>& maps, int method = pmDeterminant)
     return s;
 }
 
-const Map kHalf{0.5f, 0, 0, 0.5f, 0, 0};                      // |det| 0.25
-const Map kTurned{0.5f, 0.25f, -0.25f, 0.5f, 10, 20};         // |det| 0.3125, integer image
-const Map kDouble{2, 0, 0, 2, 0, 0};                           // extraction
-const Map kMirror{-1, 0, 0, 1, 0, 0};                          // symmetry
-const Map kShear{0.5f, 0.5f, 0, 0.25f, 0, 0};                  // |det| 0.125, A11*A12 + A21*A22 != A11*A21 + A12*A22
+const Map kHalf{0.5f, 0, 0, 0.5f, 0, 0};               // |det| 0.25
+const Map kTurned{0.5f, 0.25f, -0.25f, 0.5f, 10, 20};  // |det| 0.3125, integer image
+const Map kDouble{2, 0, 0, 2, 0, 0};                   // extraction
+const Map kMirror{-1, 0, 0, 1, 0, 0};                  // symmetry
+const Map kShear{0.5f, 0.5f, 0, 0.25f, 0, 0};          // |det| 0.125, A11*A12 + A21*A22 != A11*A21 + A12*A22
 
 std::vector<float> Probabilities(const TScene& s)
 {
@@ -44,7 +44,11 @@ std::vector<float> Probabilities(const TScene& s)
 
 TEST(Probabilities, DeterminantAndClass)
 {
-    struct Case { Map map; float t; int cls; };
+    struct Case {
+        Map map;
+        float t;
+        int cls;
+    };
     const Case cases[] = {
         {kHalf, 0.25f, -1},
         {{-0.5f, 0, 0, 0.5f, 0, 0}, 0.25f, -1},  // mirrored twin is a contraction too
@@ -79,7 +83,11 @@ TEST(Probabilities, Areas)
 TEST(Probabilities, RawWeightsForEveryMethod)
 {
     // slots: 2 half, 3 turned, 4 extraction, 5 symmetry
-    struct Case { int method; std::vector<float> weights; float sum; };
+    struct Case {
+        int method;
+        std::vector<float> weights;
+        float sum;
+    };
     const Case cases[] = {
         {pmDeterminant, {0.25f, 0.3125f, 0, 0}, 0.5625f},
         {pmArea, {0.25f, 0.3125f, 0, 0}, 0.5625f},
@@ -110,12 +118,21 @@ TEST(Probabilities, RawWeightsForEveryMethod)
 
 TEST(Probabilities, Normalisation)
 {
-    struct Case { int method; std::vector<Map> maps; std::vector<float> user; std::vector<float> expected; float sum; };
+    struct Case {
+        int method;
+        std::vector<Map> maps;
+        std::vector<float> user;
+        std::vector<float> expected;
+        float sum;
+    };
     const Case cases[] = {
         {pmDeterminant, {kHalf, kTurned, kDouble, kMirror}, {}, {0.444444448f, 0.555555582f, 0, 0}, 0.5625f},
         // a contraction weighing 0 gets 0.01 and the sum grows by it; others stay 0
-        {pmUser, {kHalf, kTurned, kDouble, kMirror}, {0.3f, 0, 0.2f, 0},
-         {0.588235319f, 0.0196078438f, 0.392156869f, 0}, 0.50999999f},
+        {pmUser,
+         {kHalf, kTurned, kDouble, kMirror},
+         {0.3f, 0, 0.2f, 0},
+         {0.588235319f, 0.0196078438f, 0.392156869f, 0},
+         0.50999999f},
         {pmUser, {kHalf, kTurned, kDouble}, {0, 0, 0}, {0.0833333358f, 0.0833333358f, 0}, 0.119999997f},
         // three entities, one an extraction: the two contractions share equally
         {pmUniform, {kHalf, kTurned, kDouble}, {}, {0.5f, 0.5f, 0}, 0.666666687f},

@@ -38,11 +38,11 @@ TEST(ProbabilityTable, RowsAfterRecompute)
     // a contraction that takes every share, an extraction that gets none
     TScene s = Scene({Scaled(0.5f, 0.3f), Scaled(2.0f, 0.8f)});
     RecomputeProbabilityTable(s);
-    EXPECT_EQ(ProbabilityRow(s, 2), (Row{"  2", "2500.0000", "  0.2500", "  1.0000", "  0.3000", " -0.7000",
-                                         "-70.0000 %"}));
+    EXPECT_EQ(ProbabilityRow(s, 2),
+              (Row{"  2", "2500.0000", "  0.2500", "  1.0000", "  0.3000", " -0.7000", "-70.0000 %"}));
     // never chosen: the relative change is 100 whatever was entered
-    EXPECT_EQ(ProbabilityRow(s, 3), (Row{"  3", "40000.0000", "  4.0000", "  0.0000", "  0.8000", "  0.8000",
-                                         "100.0000 %"}));
+    EXPECT_EQ(ProbabilityRow(s, 3),
+              (Row{"  3", "40000.0000", "  4.0000", "  0.0000", "  0.8000", "  0.8000", "100.0000 %"}));
     EXPECT_EQ(s.Settings.ExtractionCount, 1);
 }
 
@@ -80,7 +80,10 @@ TEST(ProbabilityTable, FullSceneStopsAtTheLastRow)
 
 TEST(ProbabilityTable, SliderPosition)
 {
-    const struct { float user; int position; } cases[] = {
+    const struct {
+        float user;
+        int position;
+    } cases[] = {
         {-0.5f, 0}, {0.0f, 0}, {0.123f, 12}, {0.125f, 12}, {0.375f, 38}, {0.37f, 37}, {1.0f, 100}, {1.5f, 100},
     };
     for (const auto& c : cases) EXPECT_EQ(SliderPositionOf(c.user), c.position) << c.user;
@@ -114,7 +117,10 @@ TEST(ProbabilityTable, MovingTheSelection)
     EXPECT_EQ(NextSlot(three, 3), 4);
     EXPECT_EQ(NextSlot(three, 4), 4);
     EXPECT_EQ(PreviousSlot(3), 2);
-    const struct { int row; std::optional<int> slot; } clicks[] = {
+    const struct {
+        int row;
+        std::optional<int> slot;
+    } clicks[] = {
         {0, std::nullopt}, {1, std::nullopt}, {2, 2}, {4, 4}, {5, std::nullopt}, {99, std::nullopt},
     };
     for (const auto& c : clicks) EXPECT_EQ(SlotOfRow(three, c.row), c.slot) << c.row;

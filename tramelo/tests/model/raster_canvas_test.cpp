@@ -119,12 +119,9 @@ TEST(RasterCanvasTest, PenModes)
         Colour pen, before, after;
     };
     const Case cases[] = {
-        {PenMode::Copy, 0x0000FF, 0x123456, 0x0000FF},
-        {PenMode::NotXor, kBlack, kWhite, kBlack},
-        {PenMode::NotXor, kBlack, 0x123456, 0xEDCBA9},
-        {PenMode::NotXor, 0x008000, kWhite, 0x008000},
-        {PenMode::NotXor, 0x008000, kBlack, 0xFF7FFF},
-        {PenMode::NotXor, kWhite, 0x123456, 0x123456},
+        {PenMode::Copy, 0x0000FF, 0x123456, 0x0000FF}, {PenMode::NotXor, kBlack, kWhite, kBlack},
+        {PenMode::NotXor, kBlack, 0x123456, 0xEDCBA9}, {PenMode::NotXor, 0x008000, kWhite, 0x008000},
+        {PenMode::NotXor, 0x008000, kBlack, 0xFF7FFF}, {PenMode::NotXor, kWhite, 0x123456, 0x123456},
     };
     for (const Case& c : cases) {
         RasterCanvas canvas(3, 1, c.before);
@@ -172,14 +169,8 @@ TEST(RasterCanvasTest, WidePenCoversThePixelsNearTheSegmentWithRoundEnds)
     sloped.SetPenWidth(3);
     sloped.Line(2, 2, 9, 5);
     const char* rows[] = {
-        "............",
-        ".###........",
-        ".#####......",
-        ".########...",
-        "...########.",
-        "......#####.",
-        "........###.",
-        "............",
+        "............", ".###........", ".#####......", ".########...",
+        "...########.", "......#####.", "........###.", "............",
     };
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 12; ++x) EXPECT_EQ(sloped.Pixel(x, y) == kBlack, rows[y][x] == '#') << x << "," << y;
@@ -217,17 +208,10 @@ TEST(RasterCanvasTest, EllipseOutlineFitsInsideItsBox)
     canvas.SetBrushStyle(BrushStyle::Clear);
     canvas.Ellipse(1, 1, 6, 6);
     const char* rows[] = {
-        ".......",
-        "..###..",
-        ".#...#.",
-        ".#...#.",
-        ".#...#.",
-        "..###..",
-        ".......",
+        ".......", "..###..", ".#...#.", ".#...#.", ".#...#.", "..###..", ".......",
     };
     for (int y = 0; y < 7; ++y)
-        for (int x = 0; x < 7; ++x)
-            EXPECT_EQ(canvas.Pixel(x, y) == kBlack, rows[y][x] == '#') << x << "," << y;
+        for (int x = 0; x < 7; ++x) EXPECT_EQ(canvas.Pixel(x, y) == kBlack, rows[y][x] == '#') << x << "," << y;
 
     // The entity-number ring: 16 x 17 pixels, a closed outline, the inside kept.
     RasterCanvas ring(20, 20, 0x00FF00);

@@ -12,7 +12,10 @@ using namespace tramelo;
 // document writer gives it back, not as its unsigned bit pattern.
 TEST(ReviewListing, ColourColumnIsTheSignedValue)
 {
-    struct Case { std::uint32_t colour; const char* text; };
+    struct Case {
+        std::uint32_t colour;
+        const char* text;
+    };
     const Case cases[] = {
         {0x00FF8040u, "16744512"},
         {0xFFFFFFFFu, "-1"},

@@ -44,27 +44,56 @@ TEST(TransformationCheck, TwoContractions)
     const TTransformationCheck c = FillTransformationCheck(s);
 
     ASSERT_EQ(c.Boxes.size(), size_t(kCheckBoxCount));
-    const std::vector<std::string> labels = {
-        "Celkový počet tranformací:", "Počet kontrakcí:", "Počet extrakcí:", "Počet symetrií (identit):",
-        "Stav transformací:", "Poznámka:", "Plocha základního objektu:", "Součet ploch všech transformací:",
-        "Pokrytí základního objektu:", "Minimální plocha transformace:", "Maximální plocha transformace:",
-        "Průměrná plocha transformace:", "Nejmenší kontrakce:", "Nejmenší kontrakce:", "Největší kontrakce:",
-        "Největší kontrakce:", "Nejmenší extrakce:", "Nejmenší extrakce:", "Největší extrakce:",
-        "Největší extrakce:"};
+    const std::vector<std::string> labels = {"Celkový počet tranformací:",
+                                             "Počet kontrakcí:",
+                                             "Počet extrakcí:",
+                                             "Počet symetrií (identit):",
+                                             "Stav transformací:",
+                                             "Poznámka:",
+                                             "Plocha základního objektu:",
+                                             "Součet ploch všech transformací:",
+                                             "Pokrytí základního objektu:",
+                                             "Minimální plocha transformace:",
+                                             "Maximální plocha transformace:",
+                                             "Průměrná plocha transformace:",
+                                             "Nejmenší kontrakce:",
+                                             "Nejmenší kontrakce:",
+                                             "Největší kontrakce:",
+                                             "Největší kontrakce:",
+                                             "Nejmenší extrakce:",
+                                             "Nejmenší extrakce:",
+                                             "Největší extrakce:",
+                                             "Největší extrakce:"};
     for (int i = 0; i < kCheckBoxCount; ++i) EXPECT_EQ(c.Boxes[i].Label, labels[i]) << kCheckBoxControls[i];
     // NOLINTBEGIN(bugprone-suspicious-missing-comma): the note is written as two literals
     EXPECT_EQ(Texts(c), (std::vector<std::string>{
-                            "    3", "    2", "    0", "    1", "množina je IFS!",
+                            "    3",
+                            "    2",
+                            "    0",
+                            "    1",
+                            "množina je IFS!",
                             "Množina zadaných transformací tvoří IFS a pomocí nich lze vytvořit fraktál (množina má "
                             "atraktor).",
-                            "10000.0000", "3750.0000", "37.50%", "1250.0000", "2500.0000", "1875.0000",
-                            "   3", "  0.1250", "   2", "  0.2500", "není", "není", "není", "není"}));
+                            "10000.0000",
+                            "3750.0000",
+                            "37.50%",
+                            "1250.0000",
+                            "2500.0000",
+                            "1875.0000",
+                            "   3",
+                            "  0.1250",
+                            "   2",
+                            "  0.2500",
+                            "není",
+                            "není",
+                            "není",
+                            "není"}));
     // NOLINTEND(bugprone-suspicious-missing-comma)
 
     ASSERT_EQ(c.Grid.size(), size_t(kCheckRows));
     EXPECT_EQ(c.Grid[0], (Row{"Pořadí", "Matice", "A", "", "", "Matice", "B", "Typ", "Plocha", "Pravd.", "Pravd."}));
-    EXPECT_EQ(c.Grid[1], (Row{"transf.", "a11", "a12", "a21", "a22", "tx", "ty", "transf.", "objektu", "vypočtená",
-                              "normovaná"}));
+    EXPECT_EQ(c.Grid[1],
+              (Row{"transf.", "a11", "a12", "a21", "a22", "tx", "ty", "transf.", "objektu", "vypočtená", "normovaná"}));
     EXPECT_EQ(c.Grid[2], (Row{"   1", "  1.0000", "  0.0000", "  0.0000", "  1.0000", "  0.0000", "  0.0000",
                               "identita", "10000.0000", "základní", "objekt"}));
     EXPECT_EQ(c.Grid[3], (Row{"   2", "  0.5000", "  0.0000", "  0.0000", "  0.5000", " 50.0000", "-25.5000",
@@ -85,18 +114,26 @@ TEST(TransformationCheck, StatusNoteAndMissingClasses)
         std::vector<std::string> extremes;  // Edit9, 10, 12, 11, 14, 13, 16, 15
     };
     const Case cases[] = {
-        {"one extraction, no contraction", {Map(2, 2)}, "množina není IFS!",
+        {"one extraction, no contraction",
+         {Map(2, 2)},
+         "množina není IFS!",
          "vymažte nebo upravte ty objekty, které jsou větší než základní objekt.",
          {"není", "není", "není", "není", "   2", "  4.0000", "   2", "  4.0000"}},
-        {"a mirror image is a second identity", {Map(-1, 1)}, "velký počet identit!",
+        {"a mirror image is a second identity",
+         {Map(-1, 1)},
+         "velký počet identit!",
          "velký počet identit není vhodný, protože při vykreslování výsledného fraktálu se pomaleji dosáhne "
          "atraktoru.",
          {"není", "není", "není", "není", "není", "není", "není", "není"}},
-        {"equal contractions report the lower slot", {Map(0.5f, 0.5f), Map(0.5f, -0.5f), Map(3, 1), Map(1, 3)},
-         "množina není IFS!", "vymažte nebo upravte ty objekty, které jsou větší než základní objekt.",
+        {"equal contractions report the lower slot",
+         {Map(0.5f, 0.5f), Map(0.5f, -0.5f), Map(3, 1), Map(1, 3)},
+         "množina není IFS!",
+         "vymažte nebo upravte ty objekty, které jsou větší než základní objekt.",
          {"   2", "  0.2500", "   2", "  0.2500", "   4", "  3.0000", "   4", "  3.0000"}},
         // beyond the start values of a plain running minimum: still found
-        {"extraction larger than a thousand", {Map(40, 40), Map(50, 50)}, "množina není IFS!",
+        {"extraction larger than a thousand",
+         {Map(40, 40), Map(50, 50)},
+         "množina není IFS!",
          "vymažte nebo upravte ty objekty, které jsou větší než základní objekt.",
          {"není", "není", "není", "není", "   2", "1600.0000", "   3", "2500.0000"}},
     };
@@ -147,7 +184,9 @@ TEST(TransformationCheck, SlotsBeyondTheGridStillCount)
 
 TEST(TransformationCheck, MethodItemsAndProbabilityColumns)
 {
-    struct Case { int method, item; };
+    struct Case {
+        int method, item;
+    };
     for (const Case c : {Case{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, -1}, {6, 5}}) {
         EXPECT_EQ(CheckItemOfMethod(c.method), c.item) << c.method;
         if (c.item >= 0) {

@@ -30,18 +30,20 @@ TEntity Map(float a11, float a12, float a21, float a22, float tx, float ty, std:
 
 TEST(TransformationListing, BoxesAndStatus)
 {
-    struct Case { std::vector<TEntity> maps; std::vector<std::string> texts; };
+    struct Case {
+        std::vector<TEntity> maps;
+        std::vector<std::string> texts;
+    };
     const Case cases[] = {
         {{Map(0.5f, 0, 0, 0.5f, 0, 0), Map(0.25f, 0, 0, 0.5f, 3, 4)},
          {"    3", "    2", "    0", "    1", "množina je IFS!"}},
         // a mirror image has |det| 1: with slot 1 that makes two identities
         {{Map(0.5f, 0, 0, 0.5f, 0, 0), Map(-1, 0, 0, 1, 0, 0)},
          {"    3", "    1", "    0", "    2", "velký počet identit!"}},
-        {{Map(2, 0, 0, 2, 0, 0), Map(-1, 0, 0, 1, 0, 0)},
-         {"    3", "    0", "    1", "    2", "množina není IFS!"}},
+        {{Map(2, 0, 0, 2, 0, 0), Map(-1, 0, 0, 1, 0, 0)}, {"    3", "    0", "    1", "    2", "množina není IFS!"}},
     };
-    const std::vector<std::string> labels = {"Celkový počet transformací:", "Počet kontrakcí:", "Počet extrakcí:",
-                                             "Počet symetrií (identit):", "Stav:"};
+    const std::vector<std::string> labels = {
+        "Celkový počet transformací:", "Počet kontrakcí:", "Počet extrakcí:", "Počet symetrií (identit):", "Stav:"};
     for (const Case& c : cases) {
         TScene s = Scene(c.maps);
         const TTransformationListing l = FillTransformationListing(s);
@@ -55,14 +57,13 @@ TEST(TransformationListing, BoxesAndStatus)
 
 TEST(TransformationListing, GridRows)
 {
-    TScene s = Scene({Map(0.5f, -0.25f, 0.125f, 0.5f, -123.456f, 98765.4375f, 0xff8000),
-                      Map(2, 0, 0, 2, 0, 0)});
+    TScene s = Scene({Map(0.5f, -0.25f, 0.125f, 0.5f, -123.456f, 98765.4375f, 0xff8000), Map(2, 0, 0, 2, 0, 0)});
     const TTransformationListing l = FillTransformationListing(s);
     ASSERT_EQ(l.Grid.size(), 100u);
     using Row = std::vector<std::string>;
     EXPECT_EQ(l.Grid[0], (Row{"Pořadí", "A11", "A12", "A21", "A22", "TX", "TY", "PRAVD", "BARVA"}));
-    EXPECT_EQ(l.Grid[1], (Row{"1", "  1.0000", "  0.0000", "  0.0000", "  1.0000", "  0.0000", "  0.0000",
-                              "  0.0000", "0"}));
+    EXPECT_EQ(l.Grid[1],
+              (Row{"1", "  1.0000", "  0.0000", "  0.0000", "  1.0000", "  0.0000", "  0.0000", "  0.0000", "0"}));
     // the only contraction takes all the probability; the field grows for wide numbers
     EXPECT_EQ(l.Grid[2], (Row{"2", "  0.5000", " -0.2500", "  0.1250", "  0.5000", "-123.4560", "98765.4375",
                               "  1.0000", "16744448"}));

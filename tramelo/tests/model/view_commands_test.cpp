@@ -86,8 +86,8 @@ TEST(ViewCommands, GridStepButtonsAndText)
     EXPECT_EQ(GridStepPlusTen(45), 50);
     EXPECT_EQ(GridStepPlusTen(3), 13);
     const std::pair<const char*, int> texts[] = {
-        {"16", 16}, {" 7 ", 7}, {"3", 3}, {"50", 50}, {"", 3}, {"abc", 3}, {"12a", 3}, {"1.5", 3},
-        {"0", 3}, {"-4", 3}, {"51", 50}, {"99999999999999999999", 3},
+        {"16", 16}, {" 7 ", 7}, {"3", 3}, {"50", 50}, {"", 3},    {"abc", 3},
+        {"12a", 3}, {"1.5", 3}, {"0", 3}, {"-4", 3},  {"51", 50}, {"99999999999999999999", 3},
     };
     for (const auto& [text, expected] : texts) EXPECT_EQ(GridStepFromText(text), expected) << text;
 }

@@ -10,14 +10,14 @@
 #include <QSlider>
 #include <QTest>
 
-#include "model/scene.h"
 #include "modal_answer.h"
+#include "model/scene.h"
 #include "ui/export_dialog.h"
 #include "ui/fractint_name_dialog.h"
 #include "ui/import_dialog.h"
-#include "ui/transformation_listing_window.h"
 #include "ui/radio_group.h"
 #include "ui/string_grid.h"
+#include "ui/transformation_listing_window.h"
 
 using namespace tramelo;
 using tramelo::test::WhenModal;
@@ -57,8 +57,8 @@ private slots:
         dialog.Fill();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Seznam transformací"));
         QVERIFY(dialog.windowFlags().testFlag(Qt::Tool));
-        const char* labels[] = {"Celkový počet transformací:", "Počet kontrakcí:", "Počet extrakcí:",
-                                "Počet symetrií (identit):", "Stav:"};
+        const char* labels[] = {
+            "Celkový počet transformací:", "Počet kontrakcí:", "Počet extrakcí:", "Počet symetrií (identit):", "Stav:"};
         const char* texts[] = {"    3", "    1", "    0", "    2", "velký počet identit!"};
         for (int i = 0; i < 5; ++i) {
             QCOMPARE(dialog.valueLabels[i]->text(), QString::fromUtf8(labels[i]));
@@ -66,8 +66,8 @@ private slots:
             QVERIFY(dialog.valueEdits[i]->isReadOnly());
         }
         const QStringList header = {"Pořadí", "A11", "A12", "A21", "A22", "TX", "TY", "PRAVD", "BARVA"};
-        const QStringList slot2 = {"2", "  0.5000", "  0.0000", "  0.0000", "  0.5000", "-12.5000", "  0.0000",
-                                   "  1.0000", "255"};
+        const QStringList slot2 = {"2",        "  0.5000", "  0.0000", "  0.0000", "  0.5000",
+                                   "-12.5000", "  0.0000", "  1.0000", "255"};
         QCOMPARE(dialog.listingGrid->rowCount(), 100);
         for (int c = 0; c < 9; ++c) {
             QCOMPARE(dialog.listingGrid->Cell(0, c), header[c]);
@@ -116,14 +116,17 @@ private slots:
         QCOMPARE(dialog.EditStartovnichIteraci->text(), QStringLiteral("  100"));
         QCOMPARE(dialog.EditIteraci->text(), QStringLiteral("  2500"));
         const char* boxes[] = {"Souřadnice základního objektu", "Hodnoty transformací", "Transformační matici A",
-                               "Translační matici B", "Barvu transformací", "Pravděpodobnost transformací"};
+                               "Translační matici B",           "Barvu transformací",   "Pravděpodobnost transformací"};
         for (int i = 0; i < 6; ++i) {
             QCOMPARE(dialog.optionChecks[i]->text(), QString::fromUtf8(boxes[i]));
             QVERIFY(dialog.optionChecks[i]->isChecked());
         }
 
-        const struct { int position; const char* start; const char* all; } counts[] = {
-            {1, "    2", "    50"}, {37, "   74", "  1850"}, {100, "  200", "  5000"}};
+        const struct {
+            int position;
+            const char* start;
+            const char* all;
+        } counts[] = {{1, "    2", "    50"}, {37, "   74", "  1850"}, {100, "  200", "  5000"}};
         for (const auto& c : counts) {
             dialog.StartovnichIteraci->setValue(c.position);
             dialog.VsechIteraci->setValue(c.position);
@@ -200,9 +203,11 @@ private slots:
         });
         QCOMPARE(dialog.ChooseName({}), std::nullopt);
 
-        const struct { const char* text; bool ok; } names[] = {
-            {"my fern", true}, {"Kapradí2", true}, {"", false}, {"   ", false}, {"3d", false}, {"-x", false}, {"{", false},
-            {"ěšč", false}};
+        const struct {
+            const char* text;
+            bool ok;
+        } names[] = {{"my fern", true}, {"Kapradí2", true}, {"", false},  {"   ", false},
+                     {"3d", false},     {"-x", false},      {"{", false}, {"ěšč", false}};
         for (const auto& n : names) {
             dialog.nameEdit->setText(QString::fromUtf8(n.text));
             QVERIFY2(dialog.okButton->isEnabled() == n.ok, n.text);
@@ -214,8 +219,11 @@ private slots:
     {
         ImportDialog dialog(nullptr);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Import dat"));
-        const char* shapes[] = {"Trojúhelník o straně 100 bodů", "Čtverec o straně 100 bodů",
-                                "Šestiúhelník o straně 100 bodů", "Obdélník 100x20", "Obdélník 20x100",
+        const char* shapes[] = {"Trojúhelník o straně 100 bodů",
+                                "Čtverec o straně 100 bodů",
+                                "Šestiúhelník o straně 100 bodů",
+                                "Obdélník 100x20",
+                                "Obdélník 20x100",
                                 "Pravoúhlý trojúhelník 30:40:50"};
         QCOMPARE(dialog.shapeGroup->title(), QStringLiteral("Základní objekt"));
         for (int i = 0; i < 6; ++i) QCOMPARE(dialog.shapeGroup->Item(i)->text(), QString::fromUtf8(shapes[i]));

@@ -2,8 +2,8 @@
 // exactly what the editing session does on its own, and show it.
 #include <QApplication>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QTest>
 #include <QToolButton>
 
@@ -13,8 +13,8 @@
 #include "model/edit_session.h"
 #include "model/scene.h"
 #include "scripted_prompts.h"
-#include "ui/edit_window.h"
 #include "ui/edit_palette.h"
+#include "ui/edit_window.h"
 #include "ui/main_window.h"
 #include "ui/picture_view.h"
 
@@ -123,7 +123,8 @@ private slots:
         // a square of side 100 around the origin, ended with the right button
         form->editWindow->findChild<QToolButton*>("ButtonNewObjekt")->click();
         bare->ButtonNewObjektClick();
-        QCOMPARE(Caption(), QStringLiteral("Editační okno: nakreslete základní objekt, konec editace pravým tlačítkem myši"));
+        QCOMPARE(Caption(),
+                 QStringLiteral("Editační okno: nakreslete základní objekt, konec editace pravým tlačítkem myši"));
         QCOMPARE(form->editWindow->pictureView->cursor().shape(), Qt::CrossCursor);
         for (QPoint p : {QPoint(974, 718), QPoint(1074, 718), QPoint(1074, 818), QPoint(974, 818)}) {
             MoveTo(p);

@@ -21,18 +21,18 @@
 
 #include "files/document_file.h"
 #include "files/fractint_import.h"
+#include "modal_answer.h"
 #include "model/entity_numeric_edit.h"
 #include "model/output_fit.h"
-#include "model/typed_number.h"
 #include "model/scene.h"
-#include "modal_answer.h"
+#include "model/typed_number.h"
 #include "scripted_prompts.h"
 #include "ui/edit_window.h"
 #include "ui/entity_parameters_dialog.h"
-#include "ui/probability_dialog.h"
 #include "ui/main_window.h"
 #include "ui/output_window.h"
 #include "ui/picture_view.h"
+#include "ui/probability_dialog.h"
 
 using namespace tramelo;
 using tramelo::test::TScriptedPrompts;
@@ -372,7 +372,8 @@ private slots:
             {"0,35", 0.35f, 35, nullptr},
             {"0.5", 0.5f, 50, nullptr},
             {"1,5", 0.5f, 50, kUserProbabilityRange},
-            {"x", 0.5f, 50, "Zadaná pravděpodobnost: \"x\" není číslo.\n\nZadaná pravděpodobnost musí být číslo od 0 do 1."},
+            {"x", 0.5f, 50,
+             "Zadaná pravděpodobnost: \"x\" není číslo.\n\nZadaná pravděpodobnost musí být číslo od 0 do 1."},
         };
         for (const auto& c : cases) {
             box->setText(QString::fromUtf8(c.text));

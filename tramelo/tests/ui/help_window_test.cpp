@@ -7,15 +7,15 @@
 #include <QToolButton>
 #include <QWindow>
 
-#include "model/help_pages.h"
 #include "modal_probe.h"
+#include "model/help_pages.h"
 #include "scripted_prompts.h"
 #include "ui/about_dialog.h"
 #include "ui/help_window.h"
+#include "ui/main_window.h"
 #include "ui/probability_dialog.h"
 #include "ui/radio_group.h"
 #include "ui/string_grid.h"
-#include "ui/main_window.h"
 
 using namespace tramelo;
 using tramelo::test::TScriptedPrompts;
@@ -112,10 +112,12 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
-        QTest::newRow("F1, main window") << "MainWindow" << "ButtonMainHelp" << int(Qt::Key_F1) << 0;
-        QTest::newRow("Ctrl+H, editing palette")
-            << "EditPalette" << "ButtonEditHelp" << int(Qt::Key_H) << int(Qt::ControlModifier);
-        QTest::newRow("0, view palette") << "ViewPalette" << "ButtonPohledHelp" << int(Qt::Key_0) << 0;
+        QTest::newRow("F1, main window") << "MainWindow"
+                                         << "ButtonMainHelp" << int(Qt::Key_F1) << 0;
+        QTest::newRow("Ctrl+H, editing palette") << "EditPalette"
+                                                 << "ButtonEditHelp" << int(Qt::Key_H) << int(Qt::ControlModifier);
+        QTest::newRow("0, view palette") << "ViewPalette"
+                                         << "ButtonPohledHelp" << int(Qt::Key_0) << 0;
     }
 
     void helpKeysOpenTheirButtonsPages()
@@ -134,9 +136,8 @@ private slots:
 
         owner->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(owner));
-        const TSeenPage byKey = Open([&] {
-            QTest::keyClick(owner, static_cast<Qt::Key>(key), static_cast<Qt::KeyboardModifiers>(modifiers));
-        });
+        const TSeenPage byKey = Open(
+            [&] { QTest::keyClick(owner, static_cast<Qt::Key>(key), static_cast<Qt::KeyboardModifiers>(modifiers)); });
         QVERIFY(byKey.Shown && byKey.Modal);
         QCOMPARE(byKey.Text, byButton.Text);
     }
@@ -152,7 +153,7 @@ private slots:
         const QRect table(probabilities->probabilityGrid->mapTo(probabilities, QPoint(0, 0)),
                           probabilities->probabilityGrid->size());
         QVERIFY(methods.center().x() < probabilities->width() / 2);  // left
-        QVERIFY(methods.top() >= table.bottom());                     // below the table
+        QVERIFY(methods.top() >= table.bottom());                    // below the table
         probabilities->hide();
 
         const struct {

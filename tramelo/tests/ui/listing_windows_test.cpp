@@ -2,17 +2,17 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QLineEdit>
-#include <QTextEdit>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include "model/scene.h"
 #include "scripted_prompts.h"
-#include "ui/help_window.h"
 #include "ui/base_polygon_dialog.h"
+#include "ui/help_window.h"
 #include "ui/main_window.h"
 
 using namespace tramelo;
@@ -120,8 +120,7 @@ private slots:
             const int h = fixedHeight(t);
             const int w = fixedWidth(t);
             // the heading rows at the top, above the scrolled rows
-            for (int r = 0; r < rows; ++r)
-                QCOMPARE(seen(t, QPoint(w + 5, t->rowHeight(0) * r + 5)).row(), r);
+            for (int r = 0; r < rows; ++r) QCOMPARE(seen(t, QPoint(w + 5, t->rowHeight(0) * r + 5)).row(), r);
             QVERIFY(seen(t, QPoint(w + 5, h + 5)).row() > rows + 10);
             // the first columns at the left, beside the scrolled rows
             if (columns > 0) {

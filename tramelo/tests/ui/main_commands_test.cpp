@@ -26,9 +26,9 @@
 #include "ui/export_dialog.h"
 #include "ui/fractint_name_dialog.h"
 #include "ui/import_dialog.h"
-#include "ui/probability_dialog.h"
 #include "ui/main_window.h"
 #include "ui/output_window.h"
+#include "ui/probability_dialog.h"
 #include "ui/radio_group.h"
 
 using namespace tramelo;
@@ -55,7 +55,10 @@ class MainCommandsTest : public QObject {
     std::unique_ptr<MainWindow> form;
     QList<QUrl> opened;
 
-    QString Counters() const { return form->editWindow->objectCountEdit->text() + "|" + form->editWindow->vertexCountEdit->text(); }
+    QString Counters() const
+    {
+        return form->editWindow->objectCountEdit->text() + "|" + form->editWindow->vertexCountEdit->text();
+    }
 
     // A square with `maps` copies scaled by `factor`.
     void Square(int maps, float factor)
@@ -120,8 +123,9 @@ private slots:
         QCOMPARE(scene.ExportFileName, path.toStdString());
         // slot 2 has the whole share of the entered probabilities
         const QByteArray text = Contents(path);
-        QVERIFY2(text.contains("\r\n    2.0000    0.0000    0.0000    2.0000   20.0000    0.0000         0    1.0000\r\n"),
-                 text.constData());
+        QVERIFY2(
+            text.contains("\r\n    2.0000    0.0000    0.0000    2.0000   20.0000    0.0000         0    1.0000\r\n"),
+            text.constData());
     }
 
     void fractIntExportThroughTheMenu()
@@ -173,9 +177,9 @@ private slots:
         scene.Entities[2].TY = -7.0f;
         form->Action(QStringLiteral("Ulozit1"))->trigger();
         QVERIFY(Contents(path + ".trm").contains("   -7.0000"));
-        QCOMPARE(prompts.Shown, (std::vector<TShownBox>{
-                                    {"Confirm", "Vytvořením nového dokumentu přijdete o všechna data !\n\n"
-                                                "Chcete přesto vytvořit nový dokument ?"}}));
+        QCOMPARE(prompts.Shown, (std::vector<TShownBox>{{"Confirm",
+                                                         "Vytvořením nového dokumentu přijdete o všechna data !\n\n"
+                                                         "Chcete přesto vytvořit nový dokument ?"}}));
         const std::vector<std::string> titles = {"Vyberte soubor pro uložení dat", "Vyberte soubor pro otevření"};
         QCOMPARE(prompts.FileChoices.size(), titles.size());
         for (std::size_t i = 0; i < titles.size(); ++i) {
@@ -302,7 +306,10 @@ private slots:
     void toolButtonsCheckLikeTheirMenuItems()
     {
         // an empty scene: each button refuses with its command's message
-        const struct { const char* button; const char* message; } rows[] = {
+        const struct {
+            const char* button;
+            const char* message;
+        } rows[] = {
             {"ButtonExport", "Žádné transformace nejsou zadány!"},
             {"ButtonErase", "Ve scéně neexistuje objekt, který lze smazat!"},
             {"ButtonEraseAll", "Scéna je již prázdná!"},
@@ -335,9 +342,11 @@ private slots:
         form->Action(QStringLiteral("ElektronickaPrirucka1"))->trigger();
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         QDir::setCurrent(cwd);
-        QCOMPARE(opened, (QList<QUrl>{QUrl::fromLocalFile(dir.filePath(QStringLiteral("UzivatelskaPrirucka/index.html")))}));
-        QCOMPARE(prompts.Shown,
-                 (std::vector<TShownBox>{{"Error", "Soubor s dokumentací \"Dokumentace.html/index.html\" nelze otevřít."}}));
+        QCOMPARE(opened,
+                 (QList<QUrl>{QUrl::fromLocalFile(dir.filePath(QStringLiteral("UzivatelskaPrirucka/index.html")))}));
+        QCOMPARE(
+            prompts.Shown,
+            (std::vector<TShownBox>{{"Error", "Soubor s dokumentací \"Dokumentace.html/index.html\" nelze otevřít."}}));
     }
 };
 

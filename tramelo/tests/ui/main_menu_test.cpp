@@ -11,20 +11,20 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 
 #include "model/scene.h"
 #include "scripted_prompts.h"
-#include "ui/data_locations.h"
 #include "ui/command_table.h"
+#include "ui/data_locations.h"
 #include "ui/edit_window.h"
 #include "ui/help_window.h"
-#include "ui/output_transformation_dialog.h"
 #include "ui/main_window.h"
+#include "ui/output_transformation_dialog.h"
 #include "ui/radio_group.h"
 
 using namespace tramelo;
@@ -85,7 +85,7 @@ struct TMenuRow {
     const char* path;
     const char* caption;
     QKeySequence key;
-    const char* onEmpty;  // what it does on an empty scene
+    const char* onEmpty;            // what it does on an empty scene
     const char* onScene = nullptr;  // ... and on the small scene, when that differs
 };
 
@@ -97,7 +97,8 @@ const char* const kNewQuestion =
     "Confirm: Vytvořením nového dokumentu přijdete o všechna data !\n\nChcete přesto vytvořit nový dokument ?";
 const char* const kClosed =
     "Confirm: Vytvořením nového dokumentu přijdete o všechna data !\n\nChcete přesto vytvořit nový dokument ? | Saved";
-const char* const kDrawMainObject = "Edit: Editační okno: nakreslete základní objekt, konec editace pravým tlačítkem myši";
+const char* const kDrawMainObject =
+    "Edit: Editační okno: nakreslete základní objekt, konec editace pravým tlačítkem myši";
 const char* const kDropMainObject = "Confirm: Přejete si smazat stávající základní objekt?";
 const char* const kNoMainObject = "Error: Není nakreslen základní objekt!";
 const char* const kNoEntity = "Error: Ve scéně neexistuje objekt, pro který lze provést tuto operaci!";
@@ -115,7 +116,8 @@ const std::vector<TMenuRow>& MenuTable()
         {"&Soubor", "Zavřít &a konec", none, "Saved | Closed"},
         {"&Soubor", "&Export", Shift(Qt::Key_F2), "Error: Žádné transformace nejsou zadány!",
          "Error: Nejsou vypočteny pravděpodobnosti! | Modal: ProbabilityDialog | Modal: ExportDialog"},
-        {"&Soubor", "&Import", Shift(Qt::Key_F3), "Confirm: Vytvořením nového dokumentu přijdete o všechna data !\r\rChcete přesto vytvořit nový dokument ?"},
+        {"&Soubor", "&Import", Shift(Qt::Key_F3),
+         "Confirm: Vytvořením nového dokumentu přijdete o všechna data !\r\rChcete přesto vytvořit nový dokument ?"},
         {"&Soubor", "Uložit editační okno", none, "Save: Zadejte jméno obrázku"},
         {"&Soubor", "Uložit výstupní okno", none, "Save: Zadejte jméno obrázku"},
         {"&Soubor", "In&formace", none, "Help: Informace o programu:"},
@@ -126,13 +128,14 @@ const std::vector<TMenuRow>& MenuTable()
         {"&Editace", "&Nový objekt", QKeySequence(Qt::Key_Insert), kDrawMainObject, kDropMainObject},
         {"&Editace", "&Smazání objektu", QKeySequence(Qt::Key_Delete), kNoEntity,
          "Edit: Editační okno: vyberte objekt pro vymazání označením jeho vrcholu"},
-        {"&Editace", "S&mazání všech objektů", Shift(Qt::Key_Delete), "Error: Ve scéně neexistuje objekt, který lze smazat!",
+        {"&Editace", "S&mazání všech objektů", Shift(Qt::Key_Delete),
+         "Error: Ve scéně neexistuje objekt, který lze smazat!",
          "Confirm: Opravdu si přejete smazat VŠECHNY objekty ve scéně?"},
         {"&Editace", "Smazání všech objektů včetně &hlavního", Ctrl(Qt::Key_Delete), "Error: Scéna je již prázdná!",
          "Confirm: Opravdu si přejete smazat VŠECHNY objekty včetně základního objektu?"},
         {"&Editace", "E&ditace výstupních transformací", none, "Modal: OutputTransformationDialog 0 off"},
-        {"&Editace", "&Editace vektoru pravděpodobností", QKeySequence(Qt::Key_F6), "Error: Žádná transformace není zadána!",
-         "Modal: ProbabilityDialog"},
+        {"&Editace", "&Editace vektoru pravděpodobností", QKeySequence(Qt::Key_F6),
+         "Error: Žádná transformace není zadána!", "Modal: ProbabilityDialog"},
         {"&Editace", "Kontrola transformací", QKeySequence(Qt::Key_F7), "Error: Žádné transformace nejsou zadány!",
          "Modal: TransformationCheckDialog"},
         {"&Editace", "&Parametry entity...", none, kNoEntity, "Modal: EntityParametersDialog"},
@@ -149,13 +152,13 @@ const std::vector<TMenuRow>& MenuTable()
          "Modal: BasePolygonDialog"},
         {"&Zobrazit", "Mat&ice transformací", QKeySequence(Qt::Key_F12), "Error: Žádné transformace nejsou zadány!",
          "Modal: TransformationListingWindow"},
-        {"&Transformace", "&Vytvoření základního objektu", QKeySequence(Qt::Key_Insert), kDrawMainObject, kDropMainObject},
+        {"&Transformace", "&Vytvoření základního objektu", QKeySequence(Qt::Key_Insert), kDrawMainObject,
+         kDropMainObject},
         {"&Transformace", "&Přesun", Ctrl(Qt::Key_M), kNoEntity,
          "Edit: Editační okno: vyberte objekt pro přesunutí označením jeho vrcholu"},
         {"&Transformace", "&Kopie", Ctrl(Qt::Key_K), kNoMainObject,
          "Edit: Editační okno: vyberte objekt pro kopírování označením jeho vrcholu"},
-        {"&Transformace", "&Rotace", Ctrl(Qt::Key_R), kNoEntity,
-         "Edit: Editační okno: vyberte objekt pro rotaci"},
+        {"&Transformace", "&Rotace", Ctrl(Qt::Key_R), kNoEntity, "Edit: Editační okno: vyberte objekt pro rotaci"},
         {"&Transformace", "Rotace &a kopie", Ctrl(Qt::Key_T), kNoMainObject,
          "Edit: Editační okno: vyberte objekt pro rotaci"},
         {"&Transformace", "&Horizontální zkosení", Ctrl(Qt::Key_Z), kNoEntity,
@@ -193,9 +196,11 @@ const std::vector<TMenuRow>& MenuTable()
          "Edit: Editační okno: vyberte objekt pro vertikální stranové zrcadlení"},
         {"&Transformace", "&Smazání objektu", QKeySequence(Qt::Key_Delete), kNoEntity,
          "Edit: Editační okno: vyberte objekt pro vymazání označením jeho vrcholu"},
-        {"&Transformace", "S&mazání všech objektů", Shift(Qt::Key_Delete), "Error: Ve scéně neexistuje objekt, který lze smazat!",
+        {"&Transformace", "S&mazání všech objektů", Shift(Qt::Key_Delete),
+         "Error: Ve scéně neexistuje objekt, který lze smazat!",
          "Confirm: Opravdu si přejete smazat VŠECHNY objekty ve scéně?"},
-        {"&Transformace", "Smazání všech objektů včetně &hlavního", Ctrl(Qt::Key_Delete), "Error: Scéna je již prázdná!",
+        {"&Transformace", "Smazání všech objektů včetně &hlavního", Ctrl(Qt::Key_Delete),
+         "Error: Scéna je již prázdná!",
          "Confirm: Opravdu si přejete smazat VŠECHNY objekty včetně základního objektu?"},
         {"&Transformace", "Nastavení &barvy", Ctrl(Qt::Key_B), kNoEntity,
          "Edit: Editační okno: vyberte objekt pro změnu jeho barvy"},
@@ -219,7 +224,8 @@ const std::vector<TMenuRow>& MenuTable()
         {"&IFS/Změna v&elikosti", "Z&menšit", QKeySequence(Qt::Key_Period), "View: zoom 1 pan 4 6"},
         {"&IFS/Změna v&elikosti", "Vynulovat měřítko", QKeySequence(Qt::Key_Slash), "View: zoom 1 pan 4 6"},
         {"&IFS", "&Vycentrování", QKeySequence(Qt::Key_5), "View: zoom 1 pan 4 6"},
-        {"&IFS", "Přizpůsobit výst&up", Ctrl(Qt::Key_F), "Error: Žádná transformace není zadána!", "View: zoom 13.8268 pan 0.128157 0.128157"},
+        {"&IFS", "Přizpůsobit výst&up", Ctrl(Qt::Key_F), "Error: Žádná transformace není zadána!",
+         "View: zoom 13.8268 pan 0.128157 0.128157"},
         {"&IFS", "Přek&reslení IFS", QKeySequence(Qt::Key_Space), ""},
         {"&IFS", "Informace o editaci IFS", none, "Help: Změna pohledu na výsledný IFS fraktál"},
         {"&IFS", "Vykreslit ve vysoké kvalitě…", none, "Error: Žádná transformace není zadána!",
@@ -255,22 +261,37 @@ const std::vector<TMenuRow>& MenuTable()
         {"&Nápověda/&Nápověda k jednotlivým oknům", "&Editační okno", none, "Help: Editační okno"},
         {"&Nápověda/&Nápověda k jednotlivým oknům", "&Výstupní okno", none, "Help: Výstupní okno"},
         {"&Nápověda/&Nápověda k jednotlivým oknům", "E&ditační příkazy", none, "Help: Editační menu"},
-        {"&Nápověda/&Nápověda k jednotlivým oknům", "&Změna pohledu", none, "Help: Změna pohledu na výsledný IFS fraktál"},
-        {"&Nápověda/&Nápověda k jednotlivým oknům", "E&xport dat", none, "Help: Export souboru do jiného datového formátu"},
-        {"&Nápověda/&Nápověda k jednotlivým oknům", "I&mport dat", none, "Help: Import dat z formátu programu FractInt"},
-        {"&Nápověda/&Nápověda k jednotlivým oknům", "Export do &FractIntu", none, "Help: Export dat do formátu programu FractInt"},
-        {"&Nápověda/&Nápověda k jednotlivým oknům", "Výpoče&t pravděpodobností", none, "Help: Editace pravděpodobností"},
-        {"&Nápověda/&Nápověda k jednotlivým oknům", "Kontrol&a transformací", none, "Help: Kontrola množiny transformací"},
-        {"&Nápověda/&Nápověda k jednotlivým oknům", "Výpis tran&sformací", none, "Help: Seznam transformací základního objektu"},
-        {"&Nápověda/&Nápověda k jednotlivým oknům", "Výpis souřadnic hlavního objekt&u", none, "Help: Seznam vrcholů základního objektu"},
+        {"&Nápověda/&Nápověda k jednotlivým oknům", "&Změna pohledu", none,
+         "Help: Změna pohledu na výsledný IFS fraktál"},
+        {"&Nápověda/&Nápověda k jednotlivým oknům", "E&xport dat", none,
+         "Help: Export souboru do jiného datového formátu"},
+        {"&Nápověda/&Nápověda k jednotlivým oknům", "I&mport dat", none,
+         "Help: Import dat z formátu programu FractInt"},
+        {"&Nápověda/&Nápověda k jednotlivým oknům", "Export do &FractIntu", none,
+         "Help: Export dat do formátu programu FractInt"},
+        {"&Nápověda/&Nápověda k jednotlivým oknům", "Výpoče&t pravděpodobností", none,
+         "Help: Editace pravděpodobností"},
+        {"&Nápověda/&Nápověda k jednotlivým oknům", "Kontrol&a transformací", none,
+         "Help: Kontrola množiny transformací"},
+        {"&Nápověda/&Nápověda k jednotlivým oknům", "Výpis tran&sformací", none,
+         "Help: Seznam transformací základního objektu"},
+        {"&Nápověda/&Nápověda k jednotlivým oknům", "Výpis souřadnic hlavního objekt&u", none,
+         "Help: Seznam vrcholů základního objektu"},
         {"&Nápověda/&Nápověda k jednotlivým oknům", "Změna kroku mřížk&y", none, "Help: Nastavení kroku mřížky"},
-        {"&Nápověda/&Nápověda k jednotlivým oknům", "V&olby pro výpočet", none, "Help: Volby pro generování výsledného IFS fraktálu"},
-        {"&Nápověda/&Nápověda k jednotlivým oknům", "Výstupní transformace &1", none, "Help: Editace výstupních transformací"},
-        {"&Nápověda/&Nápověda k jednotlivým oknům", "Výstupní transformace &2", none, "Help: Tento dialog slouží k editaci parametrů univerzální transformace"},
-        {"&Nápověda/&Nápověda k jednotlivým oknům", "Výstupní transformace &3", none, "Help: Tento dialog slouží pro vykreslení kontrolního obrázku."},
-        {"&Nápověda", "&Elektronická podoba dokumentace", Ctrl(Qt::Key_F1), "Error: Soubor s dokumentací \"UzivatelskaPrirucka/index.html\" nelze otevřít."},
-        {"&Nápověda", "Elektronická podoba &uživatelské příručky", Shift(Qt::Key_F1), "Error: Soubor s dokumentací \"Dokumentace.html/index.html\" nelze otevřít."},
-        {"&Nápověda", "&Systémové informace", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_F12), "Help: Informace o programu:"},
+        {"&Nápověda/&Nápověda k jednotlivým oknům", "V&olby pro výpočet", none,
+         "Help: Volby pro generování výsledného IFS fraktálu"},
+        {"&Nápověda/&Nápověda k jednotlivým oknům", "Výstupní transformace &1", none,
+         "Help: Editace výstupních transformací"},
+        {"&Nápověda/&Nápověda k jednotlivým oknům", "Výstupní transformace &2", none,
+         "Help: Tento dialog slouží k editaci parametrů univerzální transformace"},
+        {"&Nápověda/&Nápověda k jednotlivým oknům", "Výstupní transformace &3", none,
+         "Help: Tento dialog slouží pro vykreslení kontrolního obrázku."},
+        {"&Nápověda", "&Elektronická podoba dokumentace", Ctrl(Qt::Key_F1),
+         "Error: Soubor s dokumentací \"UzivatelskaPrirucka/index.html\" nelze otevřít."},
+        {"&Nápověda", "Elektronická podoba &uživatelské příručky", Shift(Qt::Key_F1),
+         "Error: Soubor s dokumentací \"Dokumentace.html/index.html\" nelze otevřít."},
+        {"&Nápověda", "&Systémové informace", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_F12),
+         "Help: Informace o programu:"},
     };
     return rows;
 }
@@ -370,10 +391,12 @@ private slots:
     {
         Start(false);
         QStringList expected;
-        for (const TMenuRow& r : MenuTable()) expected << QString::fromUtf8(r.path) + "|" + QString::fromUtf8(r.caption);
+        for (const TMenuRow& r : MenuTable())
+            expected << QString::fromUtf8(r.path) + "|" + QString::fromUtf8(r.caption);
         QCOMPARE(items, expected);
-        const QStringList headings = {"&Soubor", "&Editace", "&Zobrazit", "&Transformace", "&IFS",
-                                      "&Výstupní transformace", "&Okna", "&Nápověda"};
+        const QStringList headings = {"&Soubor",       "&Editace", "&Zobrazit",
+                                      "&Transformace", "&IFS",     "&Výstupní transformace",
+                                      "&Okna",         "&Nápověda"};
         QStringList shown;
         for (QAction* top : form->menuBar()->actions()) shown << top->text();
         QCOMPARE(shown, headings);
@@ -413,7 +436,8 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("caption");
         const QString shear = QStringLiteral("Editační okno: vyberte objekt pro horizontální zkosení");
-        const QString scale = QStringLiteral("Editační okno: vyberte objekt pro změnu velikosti označením jeho vrcholu");
+        const QString scale =
+            QStringLiteral("Editační okno: vyberte objekt pro změnu velikosti označením jeho vrcholu");
         QTest::newRow("objects, Ctrl+C") << "objectCountEdit" << int(Qt::Key_C) << shear;
         QTest::newRow("vertices, Ctrl+A") << "vertexCountEdit" << int(Qt::Key_A) << scale;
         QTest::newRow("X, Ctrl+A") << "EditX" << int(Qt::Key_A) << scale;

@@ -6,9 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -16,8 +16,8 @@
 #include "model/scene.h"
 #include "scripted_prompts.h"
 #include "ui/command_table.h"
-#include "ui/edit_window.h"
 #include "ui/edit_palette.h"
+#include "ui/edit_window.h"
 #include "ui/ifs_options_dialog.h"
 #include "ui/main_window.h"
 #include "ui/output_window.h"

@@ -15,11 +15,11 @@
 #include "model/scene.h"
 #include "scripted_prompts.h"
 #include "ui/edit_window.h"
-#include "ui/step_dialog.h"
-#include "ui/output_transformation_dialog.h"
 #include "ui/main_window.h"
+#include "ui/output_transformation_dialog.h"
 #include "ui/output_window.h"
 #include "ui/radio_group.h"
+#include "ui/step_dialog.h"
 #include "ui/view_palette.h"
 
 using namespace tramelo;

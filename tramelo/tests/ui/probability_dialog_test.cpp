@@ -27,8 +27,10 @@ TScene SmallScene()
     TScene s;
     for (auto [x, y] : {std::pair{0, 0}, {100, 0}, {100, 100}, {0, 100}}) s.AddVertex(x, y);
     s.EntityCount = 4;
-    const struct { float f, user; std::uint32_t colour; } maps[] = {{0.5f, 0.3f, 0x0000FF}, {2.0f, 1.5f, 0x00FF00},
-                                                                     {0.25f, 0.123f, 0xFF0000}};
+    const struct {
+        float f, user;
+        std::uint32_t colour;
+    } maps[] = {{0.5f, 0.3f, 0x0000FF}, {2.0f, 1.5f, 0x00FF00}, {0.25f, 0.123f, 0xFF0000}};
     for (int i = 0; i < 3; ++i) {
         TEntity& e = s.Entities[i + 2];
         e.A11 = e.A22 = maps[i].f;
@@ -72,7 +74,8 @@ private slots:
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Tabulka pravděpodobností jednotlivých transformací"));
         QCOMPARE(dialog->probabilityGrid->rowCount(), 100);
         QCOMPARE(dialog->probabilityGrid->columnCount(), 7);
-        const QStringList header0 = {"Pořadí", "Obsah", "Hodnota", "Pravděpod.", "Pravděpod.", "Absolutní", "Relativní"};
+        const QStringList header0 = {"Pořadí",     "Obsah",     "Hodnota",  "Pravděpod.",
+                                     "Pravděpod.", "Absolutní", "Relativní"};
         const QStringList header1 = {"transformace", "objektu", "kontrakce", "vypočtená", "zadaná", "změna", "změna"};
         for (int c = 0; c < 7; ++c) {
             QCOMPARE(Cell(0, c), header0[c]);
@@ -160,7 +163,8 @@ private slots:
         QCOMPARE(Cell(2, 3), QStringLiteral("  0.1560"));
         QCOMPARE(Cell(3, 3), QStringLiteral("  0.7800"));
         QCOMPARE(Cell(4, 3), QStringLiteral("  0.0640"));
-        QCOMPARE(dialog->computedProbabilityEdit->text(), QStringLiteral("  0.8000"));  // the panel keeps its last values
+        QCOMPARE(dialog->computedProbabilityEdit->text(),
+                 QStringLiteral("  0.8000"));  // the panel keeps its last values
         dialog->recomputeButton->click();
         QCOMPARE(dialog->computedProbabilityEdit->text(), QStringLiteral("  0.1560"));
     }
@@ -192,9 +196,16 @@ private slots:
         dialog->helpButton->click();
         QCOMPARE(help.size(), 1);
         QCOMPARE(help.front().front().toString(), QStringLiteral("Editace pravděpodobností"));
-        const struct { QPushButton* button; const char* caption; } buttons[] = {
-            {dialog->previousEntityButton, "Př&edchozí"}, {dialog->nextEntityButton, "&Následující"}, {dialog->colourButton, "&Barva"},
-            {dialog->recomputeButton, "Přepoče&t"},  {dialog->okButton, "&OK"},          {dialog->closeButton, "&Zavřít"},
+        const struct {
+            QPushButton* button;
+            const char* caption;
+        } buttons[] = {
+            {dialog->previousEntityButton, "Př&edchozí"},
+            {dialog->nextEntityButton, "&Následující"},
+            {dialog->colourButton, "&Barva"},
+            {dialog->recomputeButton, "Přepoče&t"},
+            {dialog->okButton, "&OK"},
+            {dialog->closeButton, "&Zavřít"},
             {dialog->helpButton, "&Pomoc"},
         };
         for (const auto& b : buttons) QCOMPARE(b.button->text(), QString::fromUtf8(b.caption));

@@ -8,14 +8,14 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "modal_probe.h"
 #include "model/help_pages.h"
 #include "model/probabilities.h"
-#include "modal_probe.h"
 #include "scripted_prompts.h"
-#include "ui/transformation_check_dialog.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
 #include "ui/radio_group.h"
+#include "ui/transformation_check_dialog.h"
 
 using namespace tramelo;
 using tramelo::test::TScriptedPrompts;
@@ -69,8 +69,8 @@ private slots:
         QCOMPARE(check->windowTitle(), QStringLiteral("Kontrola množiny transformací"));
         QCOMPARE(check->checkGrid->rowCount(), 100);
         QCOMPARE(check->checkGrid->columnCount(), 11);
-        QCOMPARE(Row(0), (QStringList{"Pořadí", "Matice", "A", "", "", "Matice", "B", "Typ", "Plocha", "Pravd.",
-                                      "Pravd."}));
+        QCOMPARE(Row(0),
+                 (QStringList{"Pořadí", "Matice", "A", "", "", "Matice", "B", "Typ", "Plocha", "Pravd.", "Pravd."}));
         QCOMPARE(Row(1), (QStringList{"transf.", "a11", "a12", "a21", "a22", "tx", "ty", "transf.", "objektu",
                                       "vypočtená", "normovaná"}));
         QCOMPARE(Row(2), (QStringList{"   1", "  1.0000", "  0.0000", "  0.0000", "  1.0000", "  0.0000", "  0.0000",
@@ -81,12 +81,18 @@ private slots:
         QCOMPARE(Row(5), QStringList(11, QString()));
 
         const std::pair<TCheckBoxIndex, const char*> boxes[] = {
-            {cbTotal, "    3"},          {cbContractions, "    2"},
-            {cbExtractions, "    0"},     {cbSymmetries, "    1"},
-            {cbStatus, "množina je IFS!"}, {cbCoverage, "37.50%"},
-            {cbMinContractionSlot, "   3"}, {cbMinContractionValue, "  0.1250"},
-            {cbMaxContractionSlot, "   2"}, {cbMaxContractionValue, "  0.2500"},
-            {cbMinExtractionSlot, "není"}, {cbMaxExtractionValue, "není"},
+            {cbTotal, "    3"},
+            {cbContractions, "    2"},
+            {cbExtractions, "    0"},
+            {cbSymmetries, "    1"},
+            {cbStatus, "množina je IFS!"},
+            {cbCoverage, "37.50%"},
+            {cbMinContractionSlot, "   3"},
+            {cbMinContractionValue, "  0.1250"},
+            {cbMaxContractionSlot, "   2"},
+            {cbMaxContractionValue, "  0.2500"},
+            {cbMinExtractionSlot, "není"},
+            {cbMaxExtractionValue, "není"},
         };
         for (const auto& [index, text] : boxes) QCOMPARE(check->BoxText(index), QString::fromUtf8(text));
         QCOMPARE(check->Box(cbMinContractionSlot)->objectName(), QStringLiteral("Edit9"));
