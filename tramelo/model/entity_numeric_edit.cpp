@@ -178,6 +178,7 @@ bool RunTypedOperation(TScene& scene, int slot, const TTypedOperation& typed, TP
 bool RunTypedCoefficients(TScene& scene, int slot, const std::array<std::string, 6>& texts, TPrompts& prompts)
 {
     std::vector<std::pair<std::string, const std::string*>> boxes;
+    boxes.reserve(6);
     for (int i = 0; i < 6; ++i) boxes.emplace_back(kCoefficientLabels[i], &texts[static_cast<std::size_t>(i)]);
     std::vector<long double> values;
     if (!ReadBoxes(boxes, values, prompts)) return false;

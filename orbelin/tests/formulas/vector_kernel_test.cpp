@@ -192,6 +192,7 @@ TEST(ThreadPoolMaps, JobsFromSeveralThreadsAtOnceAllFinish)
 {
     ThreadPool pool(3);
     std::vector<std::thread> callers;
+    callers.reserve(4);
     std::atomic<int> units{0};
     for (int c = 0; c < 4; ++c)
         callers.emplace_back([&pool, &units] {

@@ -91,7 +91,7 @@ TEST(NewExportFormatExample, WrittenThroughTheFileChoiceOfEveryFormat)
     test::TTempFolder folder("tramelo_csv_export");
     TScene scene = SmallScene();
     TScriptedPrompts prompts;
-    prompts.Files.push_back((folder / "maps").string());
+    prompts.Files.emplace_back((folder / "maps").string());
 
     const std::optional<std::string> path = ChooseExportFile(scene, prompts, kCsvFormat);
     ASSERT_TRUE(path);
