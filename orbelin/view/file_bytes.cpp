@@ -4,9 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include <csignal>
-#include <pthread.h>
-
+#include "view/signals_held.h"
 #include "view/staged_file.h"
 
 namespace orbelin {
@@ -42,31 +40,6 @@ std::string SystemErrorText(int error)
     }
     return "chyba systému (kód " + std::to_string(error) + ")";
 }
-
-namespace {
-
-// Ctrl+C or a hang-up in the middle of a write would end the program with
-// the old file already gone or the new one not yet complete: those signals
-// wait until the file is in place (or the old one kept) and end the program
-// right after.
-class SignalsHeld {
-public:
-    SignalsHeld()
-    {
-        sigset_t held;
-        sigemptyset(&held);
-        for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&held, s);
-        pthread_sigmask(SIG_BLOCK, &held, &before_);
-    }
-    ~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
-    SignalsHeld(const SignalsHeld&) = delete;
-    SignalsHeld& operator=(const SignalsHeld&) = delete;
-
-private:
-    sigset_t before_;
-};
-
-}  // namespace
 
 std::optional<std::string> WriteFileBytesReason(const std::string& path, const std::vector<std::uint8_t>& bytes)
 {

@@ -16,30 +16,11 @@
 
 #include "view/file_bytes.h"
 #include "view/file_faults.h"
+#include "view/signals_held.h"
 
 namespace orbelin {
 
 namespace {
-
-// Ctrl+C or a hang-up between naming the temporary file and the rename would
-// leave that name behind: those signals wait until the file is in place (or
-// gone again) and end the program right after.
-class SignalsHeld {
-public:
-    SignalsHeld()
-    {
-        sigset_t held;
-        sigemptyset(&held);
-        for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&held, s);
-        pthread_sigmask(SIG_BLOCK, &held, &before_);
-    }
-    ~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
-    SignalsHeld(const SignalsHeld&) = delete;
-    SignalsHeld& operator=(const SignalsHeld&) = delete;
-
-private:
-    sigset_t before_;
-};
 
 // The operation's own error, or the one a test injected in its place.
 bool Injected(FileOperation operation)
