@@ -88,6 +88,21 @@ void OperationParameter(TEditOperation op, TIntPoint first, TIntPoint pointer, T
     }
 }
 
+TEntity RotatedAbout(const TEntity& map, long double angle, long double x, long double y)
+{
+    using L = long double;
+    const L a11 = map.A11, a12 = map.A12, a21 = map.A21, a22 = map.A22, tx = map.TX, ty = map.TY;
+    const L c = std::cos(angle), s = std::sin(angle);
+    TEntity r = map;
+    r.A11 = ToFloat(c * a11 - s * a21);
+    r.A12 = ToFloat(c * a12 - s * a22);
+    r.A21 = ToFloat(c * a21 + s * a11);
+    r.A22 = ToFloat(c * a22 + s * a12);
+    r.TX = ToFloat(c * (tx - x) - s * (ty - y) + x);
+    r.TY = ToFloat(s * (tx - x) + c * (ty - y) + y);
+    return r;
+}
+
 TEntity ComposeWithOperation(TEditOperation op, const TEntity& map, TIntPoint first, TIntPoint second,
                              TEditParameters& params)
 {
@@ -131,17 +146,7 @@ TEntity ComposeWithOperation(TEditOperation op, const TEntity& map, TIntPoint fi
         r.TX = ToFloat(tx + (x2 - x1));
         r.TY = ToFloat(-ty + y1 + y2);
         break;
-    case eoRotate: {
-        const L angle = params.EditAngle;
-        const L c = std::cos(angle), s = std::sin(angle);
-        r.A11 = ToFloat(c * a11 - s * a21);
-        r.A12 = ToFloat(c * a12 - s * a22);
-        r.A21 = ToFloat(c * a21 + s * a11);
-        r.A22 = ToFloat(c * a22 + s * a12);
-        r.TX = ToFloat(c * (tx - x1) - s * (ty - y1) + x1);
-        r.TY = ToFloat(s * (tx - x1) + c * (ty - y1) + y1);
-        break;
-    }
+    case eoRotate: r = RotatedAbout(map, params.EditAngle, x1, y1); break;
     case eoSkewX:
         r.A11 = ToFloat(a11 + k * a21);
         r.A12 = ToFloat(a12 + k * a22);

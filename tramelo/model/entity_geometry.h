@@ -38,6 +38,10 @@ struct TEditParameters {
 // the first point `first` in world units; copy and move change nothing.
 void OperationParameter(TEditOperation op, TIntPoint first, TIntPoint pointer, TEditParameters& params);
 
+// The map followed by a rotation by `angle` radians about (x, y), from +x
+// towards +y, in extended precision and stored as 32-bit floats.
+TEntity RotatedAbout(const TEntity& map, long double angle, long double x, long double y);
+
 // The slot's map composed with the operation about `first`, dragged to
 // `second` (world units).  Mirrors set EditFactor to -1 first.  For eoCopy
 // this is the map of the new copy.

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/entity_geometry.h"
 #include "model/float_fault.h"
 #include "model/typed_number.h"
 
@@ -30,13 +31,7 @@ TEntity Compose(const TEntity& map, const TNumericInput& in)
         // the same sense as the mouse: from +x towards +y, which points down;
         // the angle passes through a double as the mouse's EditAngle does
         const L angle = static_cast<double>(in.First * std::numbers::pi_v<L> / 180);
-        const L c = std::cos(angle), s = std::sin(angle);
-        r.A11 = ToFloat(c * a11 - s * a21);
-        r.A12 = ToFloat(c * a12 - s * a22);
-        r.A21 = ToFloat(c * a21 + s * a11);
-        r.A22 = ToFloat(c * a22 + s * a12);
-        r.TX = ToFloat(c * (tx - x1) - s * (ty - y1) + x1);
-        r.TY = ToFloat(s * (tx - x1) + c * (ty - y1) + y1);
+        r = RotatedAbout(map, angle, x1, y1);
         break;
     }
     case TNumericOperation::Scale: {
