@@ -122,14 +122,14 @@ TEST_F(UnsavedWork, ImportAsksBeforeItsOwnQuestionAndTakesADroppedFile)
         return std::optional<TImportOptions>(TImportOptions{"fern", 0, true});
     };
     prompts.SaveAnswers = {TSaveAnswer::Cancel};
-    RunImport(scene, prompts, pickFern, events, SHARED_DATA_DIR "/fractint.ifs");
+    RunImport(scene, prompts, pickFern, events, TEST_DATA_DIR "/fractint.ifs");
     EXPECT_EQ(prompts.Log, std::vector<std::string>{kAsked});
     EXPECT_EQ(scene.VertexCount, 1);
 
     prompts.Log.clear();
     prompts.SaveAnswers = {TSaveAnswer::No};
     prompts.Answers = {true};
-    RunImport(scene, prompts, pickFern, events, SHARED_DATA_DIR "/fractint.ifs");
+    RunImport(scene, prompts, pickFern, events, TEST_DATA_DIR "/fractint.ifs");
     // the dropped file takes the place of the file dialog
     EXPECT_EQ(prompts.Log, (std::vector<std::string>{kAsked, "Confirm: " + std::string(kImportQuestion)}));
     EXPECT_EQ(scene.EntityCount, 5);

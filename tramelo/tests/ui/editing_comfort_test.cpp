@@ -278,7 +278,7 @@ private slots:
         QCOMPARE(Status(), QStringLiteral("dropped.trm"));
 
         // a FractInt file starts the import with that file: no file dialog
-        QVERIFY(drop(QStringLiteral(SHARED_DATA_DIR "/fractint.ifs")));
+        QVERIFY(drop(QStringLiteral(TEST_DATA_DIR "/fractint.ifs")));
         QTRY_COMPARE(prompts.Shown.size(), std::size_t(1));
         QCOMPARE(prompts.Shown[0], (TShownBox{"Confirm", kImportQuestion}));
         QVERIFY(prompts.FileChoices.empty());
