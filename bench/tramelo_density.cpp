@@ -97,7 +97,10 @@ void BareWalkRound()
                           kHeight / 2.0 - (minY + maxY) / 2 * scale};
     }();
     static std::uint64_t chunk = 0;
-    std::vector<TDensityBuffer::Bucket> buckets(std::size_t(kWidth) * kHeight, TDensityBuffer::Bucket{0, 0, 0, 0});
+    struct BareBucket {
+        std::uint32_t count, red, green, blue;
+    };
+    std::vector<BareBucket> buckets(std::size_t(kWidth) * kHeight, BareBucket{0, 0, 0, 0});
     TChunkRandom random(1, chunk++);
     double x = 0, y = 0;
     for (std::uint64_t i = 0; i < kWalkPoints; ++i) {
@@ -110,11 +113,11 @@ void BareWalkRound()
         y = ny;
         const double fx = x * scale + ox, fy = y * scale + oy;
         if (!(fx >= 0 && fx < kWidth && fy >= 0 && fy < kHeight)) continue;
-        TDensityBuffer::Bucket& b = buckets[std::size_t(fy) * kWidth + std::size_t(fx)];
-        ++b.Count;
-        b.Red += m.r;
-        b.Green += m.g;
-        b.Blue += m.b;
+        BareBucket& b = buckets[std::size_t(fy) * kWidth + std::size_t(fx)];
+        ++b.count;
+        b.red += m.r;
+        b.green += m.g;
+        b.blue += m.b;
     }
     benchmark::DoNotOptimize(buckets.data());
     benchmark::ClobberMemory();

@@ -1,11 +1,11 @@
 #include "model/density_renderer.h"
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <mutex>
 #include <new>
 #include <thread>
 
@@ -19,15 +19,14 @@ namespace {
 
 using Bucket = TDensityBuffer::Bucket;
 
-// A bucket is emptied into the spill list when its count reaches this, so
-// that its colour sums (at most 255 per hit) never overflow 32 bits.
-constexpr std::uint32_t kSpillCount = 1u << 24;
-// Hits one worker collects for one band of rows before adding them to the
-// shared buffer under that band's lock.
-constexpr std::size_t kBatchHits = 4096;
-// Bands per worker, so that two workers rarely want the same band at once,
-// and at most this many bands.
-constexpr int kBandsPerWorker = 4, kMaxBands = 64;
+// The top bits of a bucket word's two 32-bit halves.
+constexpr std::uint64_t kHalfTops = 0x8000000080000000ull;
+// The second-highest bits of the halves: two halves below them add up to
+// less than the top bit.
+constexpr std::uint64_t kHalfSeconds = 0x4000000040000000ull;
+// Buckets per granule of the map of where a worker's own buffer was hit:
+// 4 KiB of buckets, so that the merge skips the parts no point reached.
+constexpr unsigned kGranuleShift = 8;
 // Points of the short walk that finds the attractor's bounds.
 constexpr std::uint64_t kBoundsPoints = 1u << 16;
 // Share of each side of the picture left free around the fitted attractor.
@@ -37,7 +36,8 @@ constexpr double kOutputWidth = 2048, kOutputHeight = 1536, kOutputOriginX = 102
 
 struct TWalkMap {
     double A11, A12, A21, A22, TX, TY;
-    std::uint32_t Red, Green, Blue;
+    // What one hit adds to a bucket's two words.
+    std::uint64_t CountRed, GreenBlue;
 };
 
 // Walker's alias method: one 64-bit random number picks a map in constant
@@ -75,14 +75,6 @@ std::uint64_t ImageBytes(const TDensitySettings& s)
     return std::uint64_t(s.Width) * s.Height * channels * (s.SixteenBit ? 2 : 1);
 }
 
-// Bands the rows are split into while `workers` threads share the buffer; a
-// single worker adds its hits directly.
-int BandCount(const TDensitySettings& s, int workers)
-{
-    if (workers < 2) return 1;
-    return std::min({kBandsPerWorker * workers, kMaxBands, s.Height * s.Supersample});
-}
-
 int RequestedThreads(const TDensitySettings& s)
 {
     if (s.Threads > 0) return s.Threads;
@@ -108,7 +100,8 @@ TMapChoice BuildMapChoice(const TScene& scene, TDensityBackground background)
         // Black is every map's start colour; on a black background it would
         // hide the whole attractor, so it shows as white there.
         if (background == TDensityBackground::Black && e.Color == 0) red = green = blue = 255;
-        choice.Maps.push_back({e.A11, e.A12, e.A21, e.A22, e.TX, e.TY, red, green, blue});
+        choice.Maps.push_back({e.A11, e.A12, e.A21, e.A22, e.TX, e.TY, 1 | (std::uint64_t(red) << 32),
+                               green | (std::uint64_t(blue) << 32)});
         chance.push_back(p);
     }
     const std::size_t n = choice.Maps.size();
@@ -249,16 +242,24 @@ void InParallel(int parts, std::uint64_t count, Fn&& fn)
 
 }  // namespace
 
+void TDensityBuffer::Unmap::operator()(Bucket* p) const { munmap(p, Bytes); }
+
 bool TDensityBuffer::Allocate(int bucketWidth, int bucketHeight)
 {
     BucketWidth = bucketWidth;
     BucketHeight = bucketHeight;
     Spills.clear();
-    // calloc takes large blocks straight from the system, already zeroed:
-    // no pass over the whole buffer before the walk begins.
-    buckets_.reset(
-        static_cast<Bucket*>(std::calloc(std::size_t(bucketWidth) * std::size_t(bucketHeight), sizeof(Bucket))));
-    return buckets_ != nullptr;
+    // The pages come zeroed straight from the system: no pass over the whole
+    // buffer before the walk begins. The walk hits them at random, so each
+    // small page would cost a miss of the address cache; large pages keep the
+    // whole buffer within it.
+    buckets_.reset();
+    const std::size_t bytes = std::size_t(bucketWidth) * std::size_t(bucketHeight) * sizeof(Bucket);
+    void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) return false;
+    madvise(p, bytes, MADV_HUGEPAGE);
+    buckets_ = std::unique_ptr<Bucket[], Unmap>(static_cast<Bucket*>(p), Unmap{bytes});
+    return true;
 }
 
 TDensityTotals TDensityBuffer::Totals(std::uint64_t index) const
@@ -266,19 +267,19 @@ TDensityTotals TDensityBuffer::Totals(std::uint64_t index) const
     TDensityTotals t;
     if (buckets_) {
         const Bucket& b = buckets_[index];
-        t.Count = b.Count;
-        t.Red = b.Red;
-        t.Green = b.Green;
-        t.Blue = b.Blue;
+        t.Count = b.CountRed & 0xFFFFFFFF;
+        t.Red = b.CountRed >> 32;
+        t.Green = b.GreenBlue & 0xFFFFFFFF;
+        t.Blue = b.GreenBlue >> 32;
     }
     if (!Spills.empty()) {
         auto it = std::lower_bound(Spills.begin(), Spills.end(), index,
                                    [](const Spill& s, std::uint64_t i) { return s.Index < i; });
         for (; it != Spills.end() && it->Index == index; ++it) {
-            t.Count += it->Sums.Count;
-            t.Red += it->Sums.Red;
-            t.Green += it->Sums.Green;
-            t.Blue += it->Sums.Blue;
+            t.Count += it->Sums.CountRed & 0xFFFFFFFF;
+            t.Red += it->Sums.CountRed >> 32;
+            t.Green += it->Sums.GreenBlue & 0xFFFFFFFF;
+            t.Blue += it->Sums.GreenBlue >> 32;
         }
     }
     return t;
@@ -295,10 +296,9 @@ std::uint64_t DensityMemoryNeeded(const TDensitySettings& settings, int workers)
 {
     // The picture is held twice at most: as pixels and as the encoded file.
     if (workers < 1) return 2 * ImageBytes(settings);
-    const std::uint64_t batches = workers > 1 ? std::uint64_t(workers) * std::uint64_t(BandCount(settings, workers)) *
-                                                    kBatchHits * sizeof(std::uint64_t)
-                                              : 0;
-    return BucketCount(settings) * sizeof(Bucket) + batches + 2 * ImageBytes(settings);
+    const std::uint64_t buckets = BucketCount(settings);
+    const std::uint64_t hitMaps = workers > 1 ? std::uint64_t(workers - 1) * ((buckets >> kGranuleShift) + 1) : 0;
+    return std::uint64_t(workers) * buckets * sizeof(Bucket) + hitMaps + 2 * ImageBytes(settings);
 }
 
 int DensityWorkerCount(const TDensitySettings& settings, std::uint64_t limit)
@@ -343,162 +343,162 @@ TDensityBuffer AccumulateDensity(const TScene& original, const TDensitySettings&
     const TBucketView view = FindView(choice, scene, settings);
 
     const int workers = std::max(1, DensityWorkerCount(settings));
+    const std::size_t n = std::size_t(workers);
     result.Workers = workers;
-    if (!buffer.Allocate(settings.Width * settings.Supersample, settings.Height * settings.Supersample)) {
+    const int bucketWidth = settings.Width * settings.Supersample,
+              bucketHeight = settings.Height * settings.Supersample;
+    const std::size_t bucketTotal = std::size_t(bucketWidth) * std::size_t(bucketHeight);
+    const std::size_t granules = (bucketTotal >> kGranuleShift) + 1;
+    // Workers do not share buckets: two cores adding to the same cache lines
+    // (an attractor's densest parts draw most of the hits) pass the lines to
+    // and fro and end up slower than one. Worker 0 walks into the result,
+    // every other one into a buffer of its own, marking the granules it hit,
+    // and those granules are added into the result at the end.
+    std::vector<TDensityBuffer> own(n - 1);
+    std::vector<std::vector<std::uint8_t>> hitGranules(n - 1);
+    try {
+        bool allocated = buffer.Allocate(bucketWidth, bucketHeight);
+        for (std::size_t w = 1; w < n && allocated; ++w) {
+            allocated = own[w - 1].Allocate(bucketWidth, bucketHeight);
+            hitGranules[w - 1].assign(granules, 0);
+        }
+        if (!allocated) throw std::bad_alloc();
+    } catch (const std::bad_alloc&) {
         result.Error = kDensityOutOfMemory;
         return TDensityBuffer{};
     }
-    Bucket* const data = buffer.Data();
 
     const std::uint64_t chunks = (settings.Points + kDensityChunkPoints - 1) / kDensityChunkPoints;
     std::atomic<std::uint64_t> nextChunk{0};
-    std::vector<TWalkCounters> counters(static_cast<std::size_t>(workers));
-    std::vector<std::vector<TDensityBuffer::Spill>> spills(static_cast<std::size_t>(workers));
-    const double width = buffer.BucketWidth, height = buffer.BucketHeight;
-    const std::uint64_t rowLength = std::uint64_t(buffer.BucketWidth);
-
-    // Workers share one buffer rather than each filling a buffer of its own:
-    // separate buffers cost each worker the zeroing of a picture-sized block
-    // (the system's page faults on it do not run side by side well), twice
-    // the memory traffic and a merge. The rows are split into bands, each
-    // with a lock; a worker gathers its hits by band and adds a full batch
-    // under the band's lock. Counts and colour sums are integers, so the
-    // buckets end up the same whatever the order of the additions.
-    const int bands = BandCount(settings, workers);
-    std::vector<std::uint8_t> rowBand(std::size_t(buffer.BucketHeight));
-    for (std::size_t row = 0; row < rowBand.size(); ++row)
-        rowBand[row] = std::uint8_t(row * std::size_t(bands) / rowBand.size());
-    std::vector<std::mutex> bandLocks(static_cast<std::size_t>(bands));
-
+    std::vector<TWalkCounters> counters(n);
+    std::vector<std::vector<TDensityBuffer::Spill>> spills(n);
+    const double width = bucketWidth, height = bucketHeight;
+    const std::uint64_t rowLength = std::uint64_t(bucketWidth);
     std::atomic<bool> outOfMemory{false};
-    auto work = [&](int w) {
-        TWalkCounters& mine = counters[std::size_t(w)];
-        std::vector<TDensityBuffer::Spill>& mySpills = spills[std::size_t(w)];
+
+    auto work = [&](std::size_t w) {
+        Bucket* const data = w == 0 ? buffer.Data() : own[w - 1].Data();
+        std::uint8_t* const hit = w == 0 ? nullptr : hitGranules[w - 1].data();
+        TWalkCounters& mine = counters[w];
+        std::vector<TDensityBuffer::Spill>& mySpills = spills[w];
         std::uint64_t plotted = 0;
         auto add = [&](std::uint64_t index, const TWalkMap& m) {
             Bucket& b = data[index];
-            b.Red += m.Red;
-            b.Green += m.Green;
-            b.Blue += m.Blue;
-            if (++b.Count == kSpillCount) {
-                mySpills.push_back({index, b});
-                b = Bucket{0, 0, 0, 0};
-            }
+            b.CountRed += m.CountRed;
+            b.GreenBlue += m.GreenBlue;
+            // A half that reaches its top bit is emptied into the spill list
+            // long before it could overflow.
+            if (((b.CountRed | b.GreenBlue) & kHalfTops) == 0) return;
+            mySpills.push_back({index, b});
+            b = Bucket{0, 0};
         };
-        auto bucketOf = [&](double x, double y, std::uint64_t& index, std::uint32_t& row) {
+        // The walk jumps all over a buffer far larger than the caches, so
+        // each hit waits for memory. Hits queue here a few steps behind the
+        // walk, their buckets prefetched meanwhile.
+        constexpr unsigned kQueue = 16;
+        struct Pending {
+            std::uint64_t Index;
+            const TWalkMap* Map;
+        };
+        Pending queue[kQueue];
+        unsigned queued = 0, head = 0;
+        auto plot = [&](double x, double y, const TWalkMap& m) {
             const double fx = x * view.ScaleX + view.OffsetX;
             const double fy = y * view.ScaleY + view.OffsetY;
-            if (!(fx >= 0 && fx < width && fy >= 0 && fy < height)) return false;
-            row = std::uint32_t(fy);
-            index = std::uint64_t(row) * rowLength + std::uint32_t(fx);
-            return true;
+            if (!(fx >= 0 && fx < width && fy >= 0 && fy < height)) return;
+            const std::uint64_t index = std::uint64_t(std::uint32_t(fy)) * rowLength + std::uint32_t(fx);
+            __builtin_prefetch(data + index, 1);
+            if (hit) hit[index >> kGranuleShift] = 1;
+            Pending& slot = queue[head++ % kQueue];
+            if (queued == kQueue)
+                add(slot.Index, *slot.Map);
+            else
+                ++queued;
+            slot = {index, &m};
+            ++plotted;
         };
-        auto eachChunk = [&](auto&& plot, auto&& afterChunk) {
-            for (;;) {
-                if (progress && progress->Cancel.load(std::memory_order_relaxed)) break;
-                if (outOfMemory.load(std::memory_order_relaxed)) break;
-                const std::uint64_t chunk = nextChunk.fetch_add(1, std::memory_order_relaxed);
-                if (chunk >= chunks) break;
-                const std::uint64_t first = chunk * kDensityChunkPoints;
-                const std::uint64_t points = std::min(kDensityChunkPoints, settings.Points - first);
-                TChunkRandom random(settings.Seed, chunk);
-                WalkWith(choice, settings, random, points, mine, plot);
-                afterChunk();
-                if (progress) progress->Done.fetch_add(points, std::memory_order_relaxed);
+        for (;;) {
+            if (progress && progress->Cancel.load(std::memory_order_relaxed)) break;
+            if (outOfMemory.load(std::memory_order_relaxed)) break;
+            const std::uint64_t chunk = nextChunk.fetch_add(1, std::memory_order_relaxed);
+            if (chunk >= chunks) break;
+            const std::uint64_t first = chunk * kDensityChunkPoints;
+            const std::uint64_t points = std::min(kDensityChunkPoints, settings.Points - first);
+            TChunkRandom random(settings.Seed, chunk);
+            WalkWith(choice, settings, random, points, mine, plot);
+            for (unsigned i = kQueue - queued; i < kQueue; ++i) {
+                const Pending& p = queue[(head + i) % kQueue];
+                add(p.Index, *p.Map);
             }
-        };
-
-        if (workers == 1) {
-            // The walk jumps all over a buffer far larger than the caches, so
-            // each hit waits for memory. Hits queue here a few steps behind
-            // the walk, their buckets prefetched meanwhile; the queue keeps
-            // their order, so the sums come out exactly as without it.
-            constexpr unsigned kQueue = 16;
-            struct Pending {
-                std::uint64_t Index;
-                const TWalkMap* Map;
-            };
-            Pending queue[kQueue];
-            unsigned queued = 0, head = 0;
-            auto plot = [&](double x, double y, const TWalkMap& m) {
-                std::uint64_t index;
-                std::uint32_t row;
-                if (!bucketOf(x, y, index, row)) return;
-                __builtin_prefetch(data + index, 1);
-                Pending& slot = queue[head++ % kQueue];
-                if (queued == kQueue)
-                    add(slot.Index, *slot.Map);
-                else
-                    ++queued;
-                slot = {index, &m};
-                ++plotted;
-            };
-            eachChunk(plot, [&] {
-                for (unsigned i = kQueue - queued; i < kQueue; ++i) {
-                    const Pending& p = queue[(head + i) % kQueue];
-                    add(p.Index, *p.Map);
-                }
-                queued = 0;
-            });
-        } else {
-            // A batch entry: the bucket's index (below 2^32, the largest
-            // buffer having 65536 x 65536 buckets) and the map's number above it.
-            std::vector<std::vector<std::uint64_t>> batches(static_cast<std::size_t>(bands));
-            for (std::vector<std::uint64_t>& batch : batches) batch.reserve(kBatchHits);
-            auto addBatch = [&](std::size_t band) {
-                std::vector<std::uint64_t>& batch = batches[band];
-                constexpr std::size_t kAhead = 64;  // buckets prefetched ahead of the one added
-                const std::lock_guard<std::mutex> lock(bandLocks[band]);
-                const std::size_t n = batch.size();
-                for (std::size_t j = 0; j < n; ++j) {
-                    if (j + kAhead < n) __builtin_prefetch(data + std::uint32_t(batch[j + kAhead]), 1);
-                    add(std::uint32_t(batch[j]), choice.Maps[std::size_t(batch[j] >> 32)]);
-                }
-                batch.clear();
-            };
-            auto plot = [&](double x, double y, const TWalkMap& m) {
-                std::uint64_t index;
-                std::uint32_t row;
-                if (!bucketOf(x, y, index, row)) return;
-                const std::size_t band = rowBand[row];
-                std::vector<std::uint64_t>& batch = batches[band];
-                batch.push_back(index | (std::uint64_t(&m - choice.Maps.data()) << 32));
-                ++plotted;
-                if (batch.size() == kBatchHits) addBatch(band);
-            };
-            eachChunk(plot, [] {});
-            for (std::size_t band = 0; band < batches.size(); ++band)
-                if (!batches[band].empty()) addBatch(band);
+            queued = 0;
+            if (progress) progress->Done.fetch_add(points, std::memory_order_relaxed);
         }
         mine.Plotted = plotted;
     };
     // The memory check counts on the machine's total; another program may
     // hold more of it than that leaves, and a thread must not die of it.
-    auto guardedWork = [&](int w) {
+    auto guarded = [&](auto&& job) {
         try {
-            work(w);
+            job();
         } catch (const std::bad_alloc&) {
             outOfMemory = true;
         }
     };
     std::vector<std::thread> threads;
-    for (int w = 1; w < workers; ++w) threads.emplace_back(guardedWork, w);
-    guardedWork(0);
+    for (std::size_t w = 1; w < n; ++w) threads.emplace_back([&, w] { guarded([&] { work(w); }); });
+    guarded([&] { work(0); });
     for (std::thread& t : threads) t.join();
+
+    // The workers' own buffers into the result, granule by granule, split
+    // among as many threads. Counts and colour sums are integers, so the
+    // result is the same whatever the number of workers.
+    const bool cancelled = progress && progress->Cancel.load();
+    if (n > 1 && !cancelled && !outOfMemory) {
+        std::vector<std::vector<TDensityBuffer::Spill>> mergeSpills(n);
+        std::atomic<std::size_t> part{0};
+        guarded([&] {
+            InParallel(workers, granules, [&](std::uint64_t firstGranule, std::uint64_t lastGranule) {
+                std::vector<TDensityBuffer::Spill>& partSpills = mergeSpills[part.fetch_add(1)];
+                guarded([&] {
+                    Bucket* const data = buffer.Data();
+                    for (std::size_t w = 1; w < n; ++w) {
+                        const Bucket* const from = own[w - 1].Data();
+                        const std::uint8_t* const hit = hitGranules[w - 1].data();
+                        for (std::uint64_t g = firstGranule; g < lastGranule; ++g) {
+                            if (!hit[g]) continue;
+                            const std::size_t end = std::min<std::size_t>(bucketTotal, (g + 1) << kGranuleShift);
+                            for (std::size_t i = g << kGranuleShift; i < end; ++i) {
+                                const Bucket p = from[i];
+                                if ((p.CountRed | p.GreenBlue) == 0) continue;
+                                Bucket& b = data[i];
+                                if (((b.CountRed | b.GreenBlue | p.CountRed | p.GreenBlue) & kHalfSeconds) != 0)
+                                    partSpills.push_back({i, p});  // their sum might reach a top bit
+                                else
+                                    b = Bucket{b.CountRed + p.CountRed, b.GreenBlue + p.GreenBlue};
+                            }
+                        }
+                    }
+                });
+            });
+        });
+        for (std::vector<TDensityBuffer::Spill>& list : mergeSpills)
+            spills[0].insert(spills[0].end(), list.begin(), list.end());
+    }
+    own.clear();
     if (outOfMemory) {
         result.Error = kDensityOutOfMemory;
         return TDensityBuffer{};
     }
 
-    for (int w = 0; w < workers; ++w) {
-        result.Restarts += counters[std::size_t(w)].Restarts;
-        result.Plotted += counters[std::size_t(w)].Plotted;
-        result.Dropped += counters[std::size_t(w)].Dropped;
-        buffer.Spills.insert(buffer.Spills.end(), spills[std::size_t(w)].begin(), spills[std::size_t(w)].end());
+    for (std::size_t w = 0; w < n; ++w) {
+        result.Restarts += counters[w].Restarts;
+        result.Plotted += counters[w].Plotted;
+        result.Dropped += counters[w].Dropped;
+        buffer.Spills.insert(buffer.Spills.end(), spills[w].begin(), spills[w].end());
     }
     std::sort(buffer.Spills.begin(), buffer.Spills.end(),
               [](const TDensityBuffer::Spill& a, const TDensityBuffer::Spill& b) { return a.Index < b.Index; });
-    if (progress && progress->Cancel.load()) result.Cancelled = true;
+    if (cancelled) result.Cancelled = true;
     return buffer;
 }
 

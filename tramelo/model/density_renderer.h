@@ -79,11 +79,13 @@ struct TDensityTotals {
     std::uint64_t Red = 0, Green = 0, Blue = 0;
 };
 
-// The accumulated densities: one buffer shared by every worker.
+// The accumulated densities of every worker, added together.
 class TDensityBuffer {
 public:
+    // Two words of two 32-bit halves each: the count in the low half of
+    // the first and the red sum above it, green and blue in the second.
     struct Bucket {
-        std::uint32_t Count, Red, Green, Blue;
+        std::uint64_t CountRed, GreenBlue;
     };
     struct Spill {
         std::uint64_t Index;
@@ -104,10 +106,11 @@ public:
     TDensityTotals Totals(int bx, int by) const { return Totals(std::uint64_t(by) * BucketWidth + bx); }
 
 private:
-    struct Free {
-        void operator()(Bucket* p) const { std::free(p); }
+    struct Unmap {
+        std::size_t Bytes;
+        void operator()(Bucket* p) const;
     };
-    std::unique_ptr<Bucket[], Free> buckets_;
+    std::unique_ptr<Bucket[], Unmap> buckets_{nullptr, Unmap{0}};
 };
 
 struct TDensityResult {
@@ -123,10 +126,10 @@ struct TDensityResult {
 // The largest amount of memory a render may take: a quarter of the machine's.
 std::uint64_t DensityMemoryLimit();
 // Threads that will walk: the request (0 for every core), fewer when their
-// batches would not fit into `limit` beside the buffer; 0 when not even one fits.
+// buffers would not fit into `limit`; 0 when not even one fits.
 int DensityWorkerCount(const TDensitySettings& settings, std::uint64_t limit = DensityMemoryLimit());
-// Bytes a render takes with that many workers: the buffer, each worker's
-// batches of hits, the picture and its file.
+// Bytes a render takes with that many workers: a buffer for each and a map
+// of where it hit for each but the first, the picture and its file.
 std::uint64_t DensityMemoryNeeded(const TDensitySettings& settings, int workers);
 // Empty when the settings and the scene can be rendered, else the Czech reason.
 std::string CheckDensitySettings(const TScene& scene, const TDensitySettings& settings,

@@ -274,8 +274,8 @@ TEST(DensityRenderer, ABucketHitMoreThanItsCountersHoldKeepsExactSums)
     s.Supersample = 1;
     s.Points = (std::uint64_t{1} << 24) * 2 + 1000;  // twice past 2^24 hits in one bucket
     s.OutputView = true;
-    // One thread adds its hits at once, two through their batches.
-    for (int threads : {1, 2}) {
+    // One thread adds into the result; more into buffers of their own, merged.
+    for (int threads : {1, 2, 3}) {
         s.Threads = threads;
         TDensityResult result;
         const TDensityBuffer buffer = AccumulateDensity(scene, s, result);
@@ -364,7 +364,7 @@ TEST(DensityRenderer, RefusesWhatItCannotRender)
     EXPECT_NE(RenderDensity(square, huge).Error, "");
 }
 
-TEST(DensityRenderer, ThreadsShareOneBufferAndAreFewerWhenTheirBatchesWouldNotFit)
+TEST(DensityRenderer, ThreadsAreFewerWhenTheirBuffersWouldNotFit)
 {
     TDensitySettings s;
     s.Width = 1000;
@@ -374,10 +374,10 @@ TEST(DensityRenderer, ThreadsShareOneBufferAndAreFewerWhenTheirBatchesWouldNotFi
     s.Threads = 4;
     const std::uint64_t oneBuffer = DensityMemoryNeeded(s, 1) - DensityMemoryNeeded(s, 0);
     EXPECT_EQ(oneBuffer, 16000000u);
-    // More threads take only their batches of hits, not a buffer each.
+    // Every further thread takes a buffer of its own and a map of where it hit.
     const std::uint64_t fourThreads = DensityMemoryNeeded(s, 4) - DensityMemoryNeeded(s, 0);
-    EXPECT_GT(fourThreads, oneBuffer);
-    EXPECT_LT(fourThreads, oneBuffer + oneBuffer / 2);
+    EXPECT_GT(fourThreads, 4 * oneBuffer);
+    EXPECT_LT(fourThreads, 4 * oneBuffer + oneBuffer / 16);
     EXPECT_EQ(DensityWorkerCount(s, DensityMemoryNeeded(s, 4)), 4);
     EXPECT_EQ(DensityWorkerCount(s, DensityMemoryNeeded(s, 3) - 1), 2);
     EXPECT_EQ(DensityWorkerCount(s, DensityMemoryNeeded(s, 2) - 1), 1);
