@@ -39,6 +39,8 @@ ProgressWindow::ProgressWindow(QWidget* parent)
     closeTimer = new QTimer(this);
     closeTimer->setInterval(20);
     closeTimer->setSingleShot(true);
+    // A coarse timer may fire a millisecond late; the delay is a fixed one.
+    closeTimer->setTimerType(Qt::PreciseTimer);
     poll_ = new QTimer(this);
     poll_->setInterval(10);
     connect(stopButton, &QPushButton::clicked, this, &ProgressWindow::StopButtonClick);
@@ -101,9 +103,11 @@ void ProgressWindow::Finish()
     job_->Wait();
     computing_ = false;
     ShowDone();
+    // The close delay runs from the end of the work: the refresh of the
+    // picture and the relief happens within it, not before it.
+    closeTimer->start();
     if (hooks_.Finished) hooks_.Finished();
     stopButton->setText(QStringLiteral("OK"));
-    closeTimer->start();
 }
 
 void ProgressWindow::StopButtonClick()
