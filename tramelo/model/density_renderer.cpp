@@ -64,9 +64,13 @@ struct TWalkCounters {
     std::uint64_t Restarts = 0, Plotted = 0, Dropped = 0;
 };
 
+// Buckets a buffer stores: whole tiles, so a little more than the picture's.
 std::uint64_t BucketCount(const TDensitySettings& s)
 {
-    return std::uint64_t(s.Width) * s.Supersample * std::uint64_t(s.Height) * s.Supersample;
+    constexpr int kw = TDensityBuffer::kTileWidthShift, kh = TDensityBuffer::kTileHeightShift;
+    const std::uint64_t across = (std::uint64_t(s.Width) * s.Supersample + (1u << kw) - 1) >> kw;
+    const std::uint64_t down = (std::uint64_t(s.Height) * s.Supersample + (1u << kh) - 1) >> kh;
+    return across * down << (kw + kh);
 }
 
 std::uint64_t ImageBytes(const TDensitySettings& s)
@@ -248,17 +252,23 @@ bool TDensityBuffer::Allocate(int bucketWidth, int bucketHeight)
 {
     BucketWidth = bucketWidth;
     BucketHeight = bucketHeight;
+    TilesAcross = (bucketWidth + (1 << kTileWidthShift) - 1) >> kTileWidthShift;
+    const int tilesDown = (bucketHeight + (1 << kTileHeightShift) - 1) >> kTileHeightShift;
     Spills.clear();
+    buckets_.reset();
+    stored_ = 0;
     // The pages come zeroed straight from the system: no pass over the whole
     // buffer before the walk begins. The walk hits them at random, so each
     // small page would cost a miss of the address cache; large pages keep the
     // whole buffer within it.
-    buckets_.reset();
-    const std::size_t bytes = std::size_t(bucketWidth) * std::size_t(bucketHeight) * sizeof(Bucket);
-    void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    const std::uint64_t stored = std::uint64_t(TilesAcross) * std::uint64_t(tilesDown)
+                                 << (kTileWidthShift + kTileHeightShift);
+    const std::size_t bytes = std::size_t(stored) * sizeof(Bucket);
+    void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (p == MAP_FAILED) return false;
     madvise(p, bytes, MADV_HUGEPAGE);
     buckets_ = std::unique_ptr<Bucket[], Unmap>(static_cast<Bucket*>(p), Unmap{bytes});
+    stored_ = stored;
     return true;
 }
 
@@ -347,8 +357,7 @@ TDensityBuffer AccumulateDensity(const TScene& original, const TDensitySettings&
     result.Workers = workers;
     const int bucketWidth = settings.Width * settings.Supersample,
               bucketHeight = settings.Height * settings.Supersample;
-    const std::size_t bucketTotal = std::size_t(bucketWidth) * std::size_t(bucketHeight);
-    const std::size_t granules = (bucketTotal >> kGranuleShift) + 1;
+    std::size_t bucketTotal = 0, granules = 0;
     // Workers do not share buckets: two cores adding to the same cache lines
     // (an attractor's densest parts draw most of the hits) pass the lines to
     // and fro and end up slower than one. Worker 0 walks into the result,
@@ -358,6 +367,8 @@ TDensityBuffer AccumulateDensity(const TScene& original, const TDensitySettings&
     std::vector<std::vector<std::uint8_t>> hitGranules(n - 1);
     try {
         bool allocated = buffer.Allocate(bucketWidth, bucketHeight);
+        bucketTotal = buffer.StoredBuckets();
+        granules = (bucketTotal >> kGranuleShift) + 1;
         for (std::size_t w = 1; w < n && allocated; ++w) {
             allocated = own[w - 1].Allocate(bucketWidth, bucketHeight);
             hitGranules[w - 1].assign(granules, 0);
@@ -373,7 +384,6 @@ TDensityBuffer AccumulateDensity(const TScene& original, const TDensitySettings&
     std::vector<TWalkCounters> counters(n);
     std::vector<std::vector<TDensityBuffer::Spill>> spills(n);
     const double width = bucketWidth, height = bucketHeight;
-    const std::uint64_t rowLength = std::uint64_t(bucketWidth);
     std::atomic<bool> outOfMemory{false};
 
     auto work = [&](std::size_t w) {
@@ -406,7 +416,7 @@ TDensityBuffer AccumulateDensity(const TScene& original, const TDensitySettings&
             const double fx = x * view.ScaleX + view.OffsetX;
             const double fy = y * view.ScaleY + view.OffsetY;
             if (!(fx >= 0 && fx < width && fy >= 0 && fy < height)) return;
-            const std::uint64_t index = std::uint64_t(std::uint32_t(fy)) * rowLength + std::uint32_t(fx);
+            const std::uint64_t index = buffer.IndexOf(int(fx), int(fy));
             __builtin_prefetch(data + index, 1);
             if (hit) hit[index >> kGranuleShift] = 1;
             Pending& slot = queue[head++ % kQueue];
@@ -512,7 +522,7 @@ TDensityImage ToneMapDensity(const TDensityBuffer& buffer, const TDensitySetting
     image.Bytes.assign(image.RowBytes() * std::size_t(image.Height), 0);
     const int ss = settings.Supersample;
     const int threads = RequestedThreads(settings);
-    const std::uint64_t buckets = std::uint64_t(buffer.BucketWidth) * std::uint64_t(buffer.BucketHeight);
+    const std::uint64_t buckets = buffer.StoredBuckets();
 
     // The densest bucket sets the scale, so the picture keeps its look
     // whatever the number of points.

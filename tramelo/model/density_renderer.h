@@ -80,6 +80,11 @@ struct TDensityTotals {
 };
 
 // The accumulated densities of every worker, added together.
+//
+// The buckets lie in tiles of 512 x 256, each one large page of 2 MiB, the
+// tiles row by row and the buckets within a tile row by row. An attractor
+// covers few of the tiles of its picture, and the pages of the others are
+// never touched, so never cleared or held by the system.
 class TDensityBuffer {
 public:
     // Two words of two 32-bit halves each: the count in the low half of
@@ -91,9 +96,11 @@ public:
         std::uint64_t Index;
         Bucket Sums;
     };
+    static constexpr int kTileWidthShift = 9, kTileHeightShift = 8;
 
     int BucketWidth = 0;
     int BucketHeight = 0;
+    int TilesAcross = 0;
     std::vector<Spill> Spills;  // buckets emptied before their sums could overflow, by index
 
     // Zeroed buckets for the given size; false when the memory is not there.
@@ -101,9 +108,20 @@ public:
     bool Allocate(int bucketWidth, int bucketHeight);
     Bucket* Data() { return buckets_.get(); }
     const Bucket* Data() const { return buckets_.get(); }
+    // Buckets stored, the tiles' parts beyond the picture's edges included.
+    std::uint64_t StoredBuckets() const { return stored_; }
 
+    std::uint64_t IndexOf(int bx, int by) const
+    {
+        const std::uint64_t tile =
+            std::uint64_t(by >> kTileHeightShift) * std::uint64_t(TilesAcross) + std::uint64_t(bx >> kTileWidthShift);
+        return (tile << (kTileWidthShift + kTileHeightShift)) |
+               (std::uint64_t(by & ((1 << kTileHeightShift) - 1)) << kTileWidthShift) |
+               std::uint64_t(bx & ((1 << kTileWidthShift) - 1));
+    }
+    // By the stored index, 0..StoredBuckets() - 1.
     TDensityTotals Totals(std::uint64_t index) const;
-    TDensityTotals Totals(int bx, int by) const { return Totals(std::uint64_t(by) * BucketWidth + bx); }
+    TDensityTotals Totals(int bx, int by) const { return Totals(IndexOf(bx, by)); }
 
 private:
     struct Unmap {
@@ -111,6 +129,7 @@ private:
         void operator()(Bucket* p) const;
     };
     std::unique_ptr<Bucket[], Unmap> buckets_{nullptr, Unmap{0}};
+    std::uint64_t stored_ = 0;
 };
 
 struct TDensityResult {

@@ -373,7 +373,7 @@ TEST(DensityRenderer, ThreadsAreFewerWhenTheirBuffersWouldNotFit)
     s.Points = 100 * kDensityChunkPoints;
     s.Threads = 4;
     const std::uint64_t oneBuffer = DensityMemoryNeeded(s, 1) - DensityMemoryNeeded(s, 0);
-    EXPECT_EQ(oneBuffer, 16000000u);
+    EXPECT_EQ(oneBuffer, 2u * 4u * 512u * 256u * 16u);  // whole tiles of 512 x 256 buckets, 16 bytes each
     // Every further thread takes a buffer of its own and a map of where it hit.
     const std::uint64_t fourThreads = DensityMemoryNeeded(s, 4) - DensityMemoryNeeded(s, 0);
     EXPECT_GT(fourThreads, 4 * oneBuffer);
@@ -385,6 +385,25 @@ TEST(DensityRenderer, ThreadsAreFewerWhenTheirBuffersWouldNotFit)
     // Never more threads than chunks.
     s.Points = 10;
     EXPECT_EQ(DensityWorkerCount(s, DensityMemoryNeeded(s, 4)), 1);
+}
+
+TEST(DensityRenderer, EveryBucketOfThePictureHasAStoredPlaceOfItsOwn)
+{
+    // Tiles of 512 x 256: a size that ends inside a tile both ways.
+    TDensityBuffer buffer;
+    ASSERT_TRUE(buffer.Allocate(1100, 300));
+    EXPECT_EQ(buffer.StoredBuckets(), 3u * 2u * 512u * 256u);
+    std::vector<bool> taken(buffer.StoredBuckets(), false);
+    for (int by = 0; by < 300; ++by)
+        for (int bx = 0; bx < 1100; ++bx) {
+            const std::uint64_t i = buffer.IndexOf(bx, by);
+            ASSERT_LT(i, buffer.StoredBuckets()) << bx << "," << by;
+            ASSERT_FALSE(taken[i]) << bx << "," << by;
+            taken[i] = true;
+        }
+    // Neighbours along a row of a tile lie next to each other.
+    EXPECT_EQ(buffer.IndexOf(1, 0), buffer.IndexOf(0, 0) + 1);
+    EXPECT_EQ(buffer.IndexOf(0, 1), buffer.IndexOf(0, 0) + 512);
 }
 
 TEST(DensityRenderer, StopsWhenAsked)
