@@ -103,11 +103,9 @@ void ProgressWindow::Finish()
     job_->Wait();
     computing_ = false;
     ShowDone();
-    // The close delay runs from the end of the work: the refresh of the
-    // picture and the relief happens within it, not before it.
-    closeTimer->start();
     if (hooks_.Finished) hooks_.Finished();
     stopButton->setText(QStringLiteral("OK"));
+    closeTimer->start();
 }
 
 void ProgressWindow::StopButtonClick()
