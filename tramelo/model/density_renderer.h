@@ -5,8 +5,8 @@
 // tone-mapped by logarithmic density. Independent of the output window's
 // 10,001-point drawing, which stays as it is.
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
