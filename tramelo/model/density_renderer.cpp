@@ -21,12 +21,16 @@ using Bucket = TDensityBuffer::Bucket;
 
 // The top bits of a bucket word's two 32-bit halves.
 constexpr std::uint64_t kHalfTops = 0x8000000080000000ull;
-// The second-highest bits of the halves: two halves below them add up to
-// less than the top bit.
-constexpr std::uint64_t kHalfSeconds = 0x4000000040000000ull;
-// Buckets per granule of the map of where a worker's own buffer was hit:
-// 4 KiB of buckets, so that the merge skips the parts no point reached.
-constexpr unsigned kGranuleShift = 8;
+// Several workers add their hits bin by bin: a bin is 2^kBinShift buckets in
+// a row of the store (512 KiB, 64 rows of a tile). A hit's record holds its
+// bucket within the bin and, above that, its map.
+constexpr unsigned kBinShift = 15;
+constexpr std::uint32_t kBinMask = (1u << kBinShift) - 1;
+static_assert(kMaxSlots < (1 << (32 - kBinShift)), "a map's number must fit into a record");
+// Records a worker holds back at most, all bins together (16 MiB), and the
+// bounds of one bin's batch.
+constexpr std::size_t kBatchedRecords = std::size_t{1} << 22;
+constexpr std::size_t kLeastBatch = 256, kMostBatch = 16384;
 // Points of the short walk that finds the attractor's bounds.
 constexpr std::uint64_t kBoundsPoints = 1u << 16;
 // Share of each side of the picture left free around the fitted attractor.
@@ -72,6 +76,11 @@ std::uint64_t BucketCount(const TDensitySettings& s)
     const std::uint64_t down = (std::uint64_t(s.Height) * s.Supersample + (1u << kh) - 1) >> kh;
     return across * down << (kw + kh);
 }
+
+std::size_t BinCount(const TDensitySettings& s) { return std::size_t(BucketCount(s) >> kBinShift); }
+
+// Records of one bin's batch: as many as the bins leave room for.
+std::size_t BatchRecords(std::size_t bins) { return std::clamp(kBatchedRecords / bins, kLeastBatch, kMostBatch); }
 
 std::uint64_t ImageBytes(const TDensitySettings& s)
 {
@@ -306,9 +315,11 @@ std::uint64_t DensityMemoryNeeded(const TDensitySettings& settings, int workers)
 {
     // The picture is held twice at most: as pixels and as the encoded file.
     if (workers < 1) return 2 * ImageBytes(settings);
-    const std::uint64_t buckets = BucketCount(settings);
-    const std::uint64_t hitMaps = workers > 1 ? std::uint64_t(workers - 1) * ((buckets >> kGranuleShift) + 1) : 0;
-    return std::uint64_t(workers) * buckets * sizeof(Bucket) + hitMaps + 2 * ImageBytes(settings);
+    // One buffer of buckets; with several workers, each one's batches and
+    // their fill counts besides.
+    const std::uint64_t bins = BinCount(settings);
+    const std::uint64_t batches = workers > 1 ? bins * (BatchRecords(bins) + 1) * sizeof(std::uint32_t) : 0;
+    return BucketCount(settings) * sizeof(Bucket) + std::uint64_t(workers) * batches + 2 * ImageBytes(settings);
 }
 
 int DensityWorkerCount(const TDensitySettings& settings, std::uint64_t limit)
@@ -357,23 +368,26 @@ TDensityBuffer AccumulateDensity(const TScene& original, const TDensitySettings&
     result.Workers = workers;
     const int bucketWidth = settings.Width * settings.Supersample,
               bucketHeight = settings.Height * settings.Supersample;
-    std::size_t bucketTotal = 0, granules = 0;
-    // Workers do not share buckets: two cores adding to the same cache lines
-    // (an attractor's densest parts draw most of the hits) pass the lines to
-    // and fro and end up slower than one. Worker 0 walks into the result,
-    // every other one into a buffer of its own, marking the granules it hit,
-    // and those granules are added into the result at the end.
-    std::vector<TDensityBuffer> own(n - 1);
-    std::vector<std::vector<std::uint8_t>> hitGranules(n - 1);
+    // A single worker adds each hit straight into the buckets. Several share
+    // the one buffer, but not hit by hit: two cores adding to the same cache
+    // lines (an attractor's densest parts draw most of the hits) would pass
+    // them to and fro. Each worker sorts its hits by bin instead and adds a
+    // bin's whole batch at once, under the bin's lock.
+    const bool batched = n > 1;
+    const std::size_t bins = BinCount(settings), perBin = BatchRecords(bins);
+    std::vector<std::unique_ptr<std::uint32_t[]>> batches(batched ? n : 0);
+    std::vector<std::vector<std::uint32_t>> batchFill(batched ? n : 0);
+    std::unique_ptr<std::atomic<bool>[]> binLocks;
     try {
-        bool allocated = buffer.Allocate(bucketWidth, bucketHeight);
-        bucketTotal = buffer.StoredBuckets();
-        granules = (bucketTotal >> kGranuleShift) + 1;
-        for (std::size_t w = 1; w < n && allocated; ++w) {
-            allocated = own[w - 1].Allocate(bucketWidth, bucketHeight);
-            hitGranules[w - 1].assign(granules, 0);
+        if (!buffer.Allocate(bucketWidth, bucketHeight)) throw std::bad_alloc();
+        if (batched) {
+            binLocks = std::make_unique<std::atomic<bool>[]>(bins);
+            for (std::size_t w = 0; w < n; ++w) {
+                // Left as they come: only the pages that batches reach are touched.
+                batches[w].reset(new std::uint32_t[bins * perBin]);
+                batchFill[w].assign(bins, 0);
+            }
         }
-        if (!allocated) throw std::bad_alloc();
     } catch (const std::bad_alloc&) {
         result.Error = kDensityOutOfMemory;
         return TDensityBuffer{};
@@ -385,10 +399,13 @@ TDensityBuffer AccumulateDensity(const TScene& original, const TDensitySettings&
     std::vector<std::vector<TDensityBuffer::Spill>> spills(n);
     const double width = bucketWidth, height = bucketHeight;
     std::atomic<bool> outOfMemory{false};
+    auto stopped = [&] {
+        return (progress && progress->Cancel.load(std::memory_order_relaxed)) ||
+               outOfMemory.load(std::memory_order_relaxed);
+    };
 
     auto work = [&](std::size_t w) {
-        Bucket* const data = w == 0 ? buffer.Data() : own[w - 1].Data();
-        std::uint8_t* const hit = w == 0 ? nullptr : hitGranules[w - 1].data();
+        Bucket* const data = buffer.Data();
         TWalkCounters& mine = counters[w];
         std::vector<TDensityBuffer::Spill>& mySpills = spills[w];
         std::uint64_t plotted = 0;
@@ -402,46 +419,91 @@ TDensityBuffer AccumulateDensity(const TScene& original, const TDensitySettings&
             mySpills.push_back({index, b});
             b = Bucket{0, 0};
         };
-        // The walk jumps all over a buffer far larger than the caches, so
-        // each hit waits for memory. Hits queue here a few steps behind the
-        // walk, their buckets prefetched meanwhile.
-        constexpr unsigned kQueue = 16;
-        struct Pending {
-            std::uint64_t Index;
-            const TWalkMap* Map;
-        };
-        Pending queue[kQueue];
-        unsigned queued = 0, head = 0;
-        auto plot = [&](double x, double y, const TWalkMap& m) {
+        auto bucketOf = [&](double x, double y, std::uint64_t& index) {
             const double fx = x * view.ScaleX + view.OffsetX;
             const double fy = y * view.ScaleY + view.OffsetY;
-            if (!(fx >= 0 && fx < width && fy >= 0 && fy < height)) return;
-            const std::uint64_t index = buffer.IndexOf(int(fx), int(fy));
-            __builtin_prefetch(data + index, 1);
-            if (hit) hit[index >> kGranuleShift] = 1;
-            Pending& slot = queue[head++ % kQueue];
-            if (queued == kQueue)
-                add(slot.Index, *slot.Map);
-            else
-                ++queued;
-            slot = {index, &m};
+            if (!(fx >= 0 && fx < width && fy >= 0 && fy < height)) return false;
+            index = buffer.IndexOf(int(fx), int(fy));
             ++plotted;
+            return true;
         };
-        for (;;) {
-            if (progress && progress->Cancel.load(std::memory_order_relaxed)) break;
-            if (outOfMemory.load(std::memory_order_relaxed)) break;
-            const std::uint64_t chunk = nextChunk.fetch_add(1, std::memory_order_relaxed);
-            if (chunk >= chunks) break;
-            const std::uint64_t first = chunk * kDensityChunkPoints;
-            const std::uint64_t points = std::min(kDensityChunkPoints, settings.Points - first);
-            TChunkRandom random(settings.Seed, chunk);
-            WalkWith(choice, settings, random, points, mine, plot);
+        auto walkChunks = [&](auto&& plot) {
+            for (;;) {
+                if (stopped()) break;
+                const std::uint64_t chunk = nextChunk.fetch_add(1, std::memory_order_relaxed);
+                if (chunk >= chunks) break;
+                const std::uint64_t first = chunk * kDensityChunkPoints;
+                const std::uint64_t points = std::min(kDensityChunkPoints, settings.Points - first);
+                TChunkRandom random(settings.Seed, chunk);
+                WalkWith(choice, settings, random, points, mine, plot);
+                if (progress) progress->Done.fetch_add(points, std::memory_order_relaxed);
+            }
+        };
+
+        if (!batched) {
+            // The walk jumps all over a buffer far larger than the caches, so
+            // each hit waits for memory. Hits queue here a few steps behind
+            // the walk, their buckets prefetched meanwhile.
+            constexpr unsigned kQueue = 16;
+            struct Pending {
+                std::uint64_t Index;
+                const TWalkMap* Map;
+            };
+            Pending queue[kQueue];
+            unsigned queued = 0, head = 0;
+            walkChunks([&](double x, double y, const TWalkMap& m) {
+                std::uint64_t index;
+                if (!bucketOf(x, y, index)) return;
+                __builtin_prefetch(data + index, 1);
+                Pending& slot = queue[head++ % kQueue];
+                if (queued == kQueue)
+                    add(slot.Index, *slot.Map);
+                else
+                    ++queued;
+                slot = {index, &m};
+            });
             for (unsigned i = kQueue - queued; i < kQueue; ++i) {
                 const Pending& p = queue[(head + i) % kQueue];
                 add(p.Index, *p.Map);
             }
-            queued = 0;
-            if (progress) progress->Done.fetch_add(points, std::memory_order_relaxed);
+        } else {
+            std::uint32_t* const batch = batches[w].get();
+            std::uint32_t* const fill = batchFill[w].data();
+            // A bin's batch into its buckets, which the records name in
+            // advance: each is prefetched a few records ahead.
+            auto addBatch = [&](std::size_t bin) {
+                struct TBinLock {
+                    std::atomic<bool>& Held;
+                    explicit TBinLock(std::atomic<bool>& held) : Held(held)
+                    {
+                        while (Held.exchange(true, std::memory_order_acquire)) std::this_thread::yield();
+                    }
+                    ~TBinLock() { Held.store(false, std::memory_order_release); }
+                    TBinLock(const TBinLock&) = delete;
+                    TBinLock& operator=(const TBinLock&) = delete;
+                } lock(binLocks[bin]);  // let go even when the spill list runs out of memory
+                const std::uint64_t first = std::uint64_t(bin) << kBinShift;
+                const std::uint32_t* const records = batch + bin * perBin;
+                const std::uint32_t count = fill[bin];
+                constexpr std::uint32_t kAhead = 16;
+                for (std::uint32_t i = 0; i < count; ++i) {
+                    if (i + kAhead < count) __builtin_prefetch(data + first + (records[i + kAhead] & kBinMask), 1);
+                    add(first + (records[i] & kBinMask), choice.Maps[records[i] >> kBinShift]);
+                }
+                fill[bin] = 0;
+            };
+            walkChunks([&](double x, double y, const TWalkMap& m) {
+                std::uint64_t index;
+                if (!bucketOf(x, y, index)) return;
+                const std::size_t bin = std::size_t(index >> kBinShift);
+                std::uint32_t& f = fill[bin];
+                batch[bin * perBin + f] =
+                    std::uint32_t(index & kBinMask) | (std::uint32_t(&m - choice.Maps.data()) << kBinShift);
+                if (++f == perBin) addBatch(bin);
+            });
+            if (!stopped())
+                for (std::size_t bin = 0; bin < bins; ++bin)
+                    if (fill[bin] > 0) addBatch(bin);
         }
         mine.Plotted = plotted;
     };
@@ -458,48 +520,14 @@ TDensityBuffer AccumulateDensity(const TScene& original, const TDensitySettings&
     for (std::size_t w = 1; w < n; ++w) threads.emplace_back([&, w] { guarded([&] { work(w); }); });
     guarded([&] { work(0); });
     for (std::thread& t : threads) t.join();
-
-    // The workers' own buffers into the result, granule by granule, split
-    // among as many threads. Counts and colour sums are integers, so the
-    // result is the same whatever the number of workers.
-    const bool cancelled = progress && progress->Cancel.load();
-    if (n > 1 && !cancelled && !outOfMemory) {
-        std::vector<std::vector<TDensityBuffer::Spill>> mergeSpills(n);
-        std::atomic<std::size_t> part{0};
-        guarded([&] {
-            InParallel(workers, granules, [&](std::uint64_t firstGranule, std::uint64_t lastGranule) {
-                std::vector<TDensityBuffer::Spill>& partSpills = mergeSpills[part.fetch_add(1)];
-                guarded([&] {
-                    Bucket* const data = buffer.Data();
-                    for (std::size_t w = 1; w < n; ++w) {
-                        const Bucket* const from = own[w - 1].Data();
-                        const std::uint8_t* const hit = hitGranules[w - 1].data();
-                        for (std::uint64_t g = firstGranule; g < lastGranule; ++g) {
-                            if (!hit[g]) continue;
-                            const std::size_t end = std::min<std::size_t>(bucketTotal, (g + 1) << kGranuleShift);
-                            for (std::size_t i = g << kGranuleShift; i < end; ++i) {
-                                const Bucket p = from[i];
-                                if ((p.CountRed | p.GreenBlue) == 0) continue;
-                                Bucket& b = data[i];
-                                if (((b.CountRed | b.GreenBlue | p.CountRed | p.GreenBlue) & kHalfSeconds) != 0)
-                                    partSpills.push_back({i, p});  // their sum might reach a top bit
-                                else
-                                    b = Bucket{b.CountRed + p.CountRed, b.GreenBlue + p.GreenBlue};
-                            }
-                        }
-                    }
-                });
-            });
-        });
-        for (std::vector<TDensityBuffer::Spill>& list : mergeSpills)
-            spills[0].insert(spills[0].end(), list.begin(), list.end());
-    }
-    own.clear();
+    batches.clear();
     if (outOfMemory) {
         result.Error = kDensityOutOfMemory;
         return TDensityBuffer{};
     }
 
+    // Counts and colour sums are integers, so the result is the same whatever
+    // the number of workers and the order in which their hits came in.
     for (std::size_t w = 0; w < n; ++w) {
         result.Restarts += counters[w].Restarts;
         result.Plotted += counters[w].Plotted;
@@ -508,7 +536,7 @@ TDensityBuffer AccumulateDensity(const TScene& original, const TDensitySettings&
     }
     std::sort(buffer.Spills.begin(), buffer.Spills.end(),
               [](const TDensityBuffer::Spill& a, const TDensityBuffer::Spill& b) { return a.Index < b.Index; });
-    if (cancelled) result.Cancelled = true;
+    if (progress && progress->Cancel.load()) result.Cancelled = true;
     return buffer;
 }
 

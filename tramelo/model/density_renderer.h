@@ -144,11 +144,12 @@ struct TDensityResult {
 
 // The largest amount of memory a render may take: a quarter of the machine's.
 std::uint64_t DensityMemoryLimit();
-// Threads that will walk: the request (0 for every core), fewer when their
-// buffers would not fit into `limit`; 0 when not even one fits.
+// Threads that will walk: the request (0 for every core), fewer when the
+// buffer and their batches would not fit into `limit`; 0 when not even one
+// thread fits.
 int DensityWorkerCount(const TDensitySettings& settings, std::uint64_t limit = DensityMemoryLimit());
-// Bytes a render takes with that many workers: a buffer for each and a map
-// of where it hit for each but the first, the picture and its file.
+// Bytes a render takes with that many workers: the one buffer, with two or
+// more workers the batches of hits each holds back, the picture and its file.
 std::uint64_t DensityMemoryNeeded(const TDensitySettings& settings, int workers);
 // Empty when the settings and the scene can be rendered, else the Czech reason.
 std::string CheckDensitySettings(const TScene& scene, const TDensitySettings& settings,

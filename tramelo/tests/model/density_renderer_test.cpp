@@ -274,7 +274,7 @@ TEST(DensityRenderer, ABucketHitMoreThanItsCountersHoldKeepsExactSums)
     s.Supersample = 1;
     s.Points = (std::uint64_t{1} << 24) * 2 + 1000;  // twice past 2^24 hits in one bucket
     s.OutputView = true;
-    // One thread adds into the result; more into buffers of their own, merged.
+    // One thread adds each hit at once; more add theirs in batches.
     for (int threads : {1, 2, 3}) {
         s.Threads = threads;
         TDensityResult result;
@@ -364,7 +364,7 @@ TEST(DensityRenderer, RefusesWhatItCannotRender)
     EXPECT_NE(RenderDensity(square, huge).Error, "");
 }
 
-TEST(DensityRenderer, ThreadsAreFewerWhenTheirBuffersWouldNotFit)
+TEST(DensityRenderer, ThreadsShareOneBufferAndAreFewerWhenTheirBatchesWouldNotFit)
 {
     TDensitySettings s;
     s.Width = 1000;
@@ -374,10 +374,12 @@ TEST(DensityRenderer, ThreadsAreFewerWhenTheirBuffersWouldNotFit)
     s.Threads = 4;
     const std::uint64_t oneBuffer = DensityMemoryNeeded(s, 1) - DensityMemoryNeeded(s, 0);
     EXPECT_EQ(oneBuffer, 2u * 4u * 512u * 256u * 16u);  // whole tiles of 512 x 256 buckets, 16 bytes each
-    // Every further thread takes a buffer of its own and a map of where it hit.
-    const std::uint64_t fourThreads = DensityMemoryNeeded(s, 4) - DensityMemoryNeeded(s, 0);
-    EXPECT_GT(fourThreads, 4 * oneBuffer);
-    EXPECT_LT(fourThreads, 4 * oneBuffer + oneBuffer / 16);
+    // Two or more threads add into the same buffer, each holding back
+    // batches of its hits.
+    const std::uint64_t twoThreadsBatches = DensityMemoryNeeded(s, 2) - DensityMemoryNeeded(s, 1);
+    EXPECT_GT(twoThreadsBatches, 0u);
+    EXPECT_LT(twoThreadsBatches, oneBuffer / 2);
+    EXPECT_EQ(DensityMemoryNeeded(s, 4), DensityMemoryNeeded(s, 1) + 2 * twoThreadsBatches);
     EXPECT_EQ(DensityWorkerCount(s, DensityMemoryNeeded(s, 4)), 4);
     EXPECT_EQ(DensityWorkerCount(s, DensityMemoryNeeded(s, 3) - 1), 2);
     EXPECT_EQ(DensityWorkerCount(s, DensityMemoryNeeded(s, 2) - 1), 1);
