@@ -1,25 +1,37 @@
 #include "formulas/map_strips.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace orbelin {
+
+namespace {
+
+// A few columns per unit: one run of the kernel long enough to keep its lanes
+// full, and still a hundred units to share out.
+constexpr int kColumnsPerUnit = 4;
+
+int MapColumns(const fractal& f) { return std::clamp(f.width, -1, kMapStride - 1) + 1; }
+
+std::function<void(int)> MapUnit(fractal& f, StripProgress& progress)
+{
+    return [&f, &progress, columns = MapColumns(f)](int unit) {
+        const int first = unit * kColumnsPerUnit;
+        const int last = std::min(first + kColumnsPerUnit, columns) - 1;
+        f.ComputeStrips(first, last, &progress.stop);
+        progress.columnsDone.fetch_add(last - first + 1, std::memory_order_relaxed);
+    };
+}
+
+int MapUnits(const fractal& f) { return (MapColumns(f) + kColumnsPerUnit - 1) / kColumnsPerUnit; }
+
+}  // namespace
 
 std::shared_ptr<ThreadPool::Job> StartMapStrips(fractal& f, StripProgress& progress, ThreadPool& pool, int maxThreads,
                                                 std::function<void()> finished)
 {
     f.running = 1;
-    const int columns = std::clamp(f.width, -1, kMapStride - 1) + 1;
-    // A few columns per unit: one run of the kernel long enough to keep its
-    // lanes full, and still a hundred units to share out.
-    constexpr int kColumnsPerUnit = 4;
-    return pool.Start((columns + kColumnsPerUnit - 1) / kColumnsPerUnit,
-                      [&f, &progress, columns](int unit) {
-                          const int first = unit * kColumnsPerUnit;
-                          const int last = std::min(first + kColumnsPerUnit, columns) - 1;
-                          f.ComputeStrips(first, last, &progress.stop);
-                          progress.columnsDone.fetch_add(last - first + 1, std::memory_order_relaxed);
-                      },
-                      maxThreads, std::move(finished));
+    return pool.Start(MapUnits(f), MapUnit(f, progress), maxThreads, std::move(finished));
 }
 
 void FinishMapStrips(fractal& f, const StripProgress& progress)
@@ -31,8 +43,16 @@ void FinishMapStrips(fractal& f, const StripProgress& progress)
 void ComputeMapOnPool(fractal& f, ThreadPool& pool, int maxThreads)
 {
     StripProgress progress;
-    // The workers alone: the caller only waits, so maxThreads holds.
-    StartMapStrips(f, progress, pool, maxThreads)->Wait();
+    f.running = 1;
+    // The caller takes units beside the workers: a sleeping worker wakes a
+    // tenth of a millisecond late or more, longer than some maps take.
+    const int threads = maxThreads > 0 ? maxThreads : pool.Size();
+    const std::function<void(int)> unit = MapUnit(f, progress);
+    if (threads <= 1) {
+        for (int k = 0, units = MapUnits(f); k < units; ++k) unit(k);
+    } else {
+        pool.Run(MapUnits(f), unit, threads - 1);
+    }
     FinishMapStrips(f, progress);
 }
 

@@ -1,12 +1,37 @@
 #include "formulas/thread_pool.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 namespace orbelin {
 
+namespace {
+
+// Waking a sleeping thread takes a tenth of a millisecond or more, longer
+// than a whole map of some kinds. A thread that runs out of work therefore
+// keeps looking for more this long before it sleeps, and a worker that was
+// told to expect work this long; meanwhile it gives way to any other thread
+// that wants its core.
+constexpr std::chrono::microseconds kIdleSpin{300};
+constexpr std::chrono::microseconds kExpectSpin{3000};
+
+template <typename Ready>
+bool SpinUntil(std::chrono::microseconds spin, Ready&& ready)
+{
+    const auto until = std::chrono::steady_clock::now() + spin;
+    while (!ready()) {
+        if (std::chrono::steady_clock::now() >= until) return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+}  // namespace
+
 void ThreadPool::Job::Wait()
 {
+    if (SpinUntil(kIdleSpin, [this] { return Finished(); })) return;
     std::unique_lock lock(doneMutex_);
     doneSignal_.wait(lock, [this] { return Finished(); });
 }
@@ -38,6 +63,7 @@ ThreadPool::~ThreadPool()
     {
         std::lock_guard lock(mutex_);
         closing_ = true;
+        posted_.fetch_add(1, std::memory_order_release);
     }
     wake_.notify_all();
     for (std::thread& w : workers_) w.join();
@@ -67,9 +93,20 @@ std::shared_ptr<ThreadPool::Job> ThreadPool::Start(int count, std::function<void
     {
         std::lock_guard lock(mutex_);
         queue_.push_back(job);
+        posted_.fetch_add(1, std::memory_order_release);
     }
     wake_.notify_all();
     return job;
+}
+
+void ThreadPool::Expect()
+{
+    {
+        std::lock_guard lock(mutex_);
+        expected_ = std::chrono::steady_clock::now() + kExpectSpin;
+        posted_.fetch_add(1, std::memory_order_release);
+    }
+    wake_.notify_all();
 }
 
 void ThreadPool::Run(int count, std::function<void(int)> work, int maxThreads)
@@ -91,9 +128,25 @@ void ThreadPool::Work()
 {
     std::unique_lock lock(mutex_);
     for (;;) {
-        std::shared_ptr<Job> job;
-        wake_.wait(lock, [&] { return (job = TakeJob()) != nullptr || closing_; });
-        if (!job) return;  // closing with nothing left to do
+        std::shared_ptr<Job> job = TakeJob();
+        if (!job) {
+            if (closing_) return;
+            // Look out for the next job a while before sleeping: longer when
+            // one is expected.
+            const auto left =
+                std::chrono::duration_cast<std::chrono::microseconds>(expected_ - std::chrono::steady_clock::now());
+            const unsigned seen = posted_.load(std::memory_order_relaxed);
+            lock.unlock();
+            SpinUntil(std::max(kIdleSpin, left), [&] { return posted_.load(std::memory_order_acquire) != seen; });
+            lock.lock();
+            job = TakeJob();
+            if (!job) {
+                if (closing_) return;
+                const unsigned before = posted_.load(std::memory_order_relaxed);
+                wake_.wait(lock, [&] { return posted_.load(std::memory_order_relaxed) != before || closing_; });
+                continue;
+            }
+        }
         ++job->helpers_;
         lock.unlock();
         job->RunUnits();

@@ -4,6 +4,7 @@
 // an uneven picture still keeps every core busy.  The window's computation,
 // its pans, the relief and the command line all share ThreadPool::Shared().
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -59,6 +60,10 @@ public:
     // instead of polling).
     std::shared_ptr<Job> Start(int count, std::function<void(int)> work, int maxThreads = 0,
                                std::function<void()> finished = nullptr);
+    // Work is about to come: idle workers wake and look out for it for a few
+    // milliseconds instead of sleeping, so it starts without the delay of
+    // waking a sleeping thread.
+    void Expect();
     // The same, returning when every unit is done.  The calling thread takes
     // units too, so a Run never waits on a pool busy with other work (nor
     // deadlocks when called from inside a unit).
@@ -71,7 +76,10 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::shared_ptr<Job>> queue_;
+    // Jobs started and calls of Expect so far: idle workers watch it before they sleep.
+    std::atomic<unsigned> posted_{0};
     bool closing_ = false;
+    std::chrono::steady_clock::time_point expected_;  // until when workers look out for expected work
     std::vector<std::thread> workers_;
 };
 

@@ -9,6 +9,9 @@ class BackgroundJob {
 public:
     virtual ~BackgroundJob() = default;
     virtual int Total() const = 0;  // steps of the whole work
+    // The window that runs the work is about to show: the work will start
+    // soon, and whatever it needs may make ready meanwhile.
+    virtual void Expect() {}
     virtual void Start() = 0;
     virtual int Done() const = 0;       // steps finished so far; safe from any thread
     virtual bool Finished() const = 0;  // all workers have ended

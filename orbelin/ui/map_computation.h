@@ -18,6 +18,7 @@ public:
     ~MapComputation() override;
 
     int Total() const override;
+    void Expect() override { pool_.Expect(); }
     void Start() override;
     int Done() const override { return progress_.columnsDone.load(std::memory_order_relaxed); }
     bool Finished() const override { return job_ == nullptr || job_->Finished(); }

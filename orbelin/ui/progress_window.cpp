@@ -58,6 +58,7 @@ void ProgressWindow::Run(BackgroundJob& job, Hooks hooks)
     setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
     if (QWidget* main = parentWidget() ? parentWidget()->window() : nullptr; main && main->isMinimized())
         main->showNormal();
+    job.Expect();
     exec();
     job_ = nullptr;
 }

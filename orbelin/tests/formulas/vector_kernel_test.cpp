@@ -263,6 +263,25 @@ TEST(ThreadPoolMaps, TheFinishedCallbackComesOnceAfterTheLastUnit)
     }
 }
 
+// Idle workers look out for work a while, longer after Expect, then sleep:
+// a job must reach them in each of these states, and the pool must close
+// while they look out.
+TEST(ThreadPoolMaps, WorkersTakeJobsWhetherLookingOutOrAsleep)
+{
+    for (int pause : {0, 1, 20}) {  // ms between the jobs: still looking out, or asleep
+        for (bool expect : {false, true}) {
+            ThreadPool pool(2);
+            std::atomic<int> units{0};
+            pool.Start(5, [&units](int) { units.fetch_add(1); })->Wait();
+            if (expect) pool.Expect();
+            std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+            pool.Start(5, [&units](int) { units.fetch_add(1); })->Wait();
+            EXPECT_EQ(units.load(), 10) << pause << " ms, expected " << expect;
+            pool.Expect();  // closing right after: the workers stop looking out
+        }
+    }
+}
+
 TEST(ThreadPoolMaps, AStoppedComputationStoresZeroAndClearsRunning)
 {
     auto f = CreateFractal(0);
