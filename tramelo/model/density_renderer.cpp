@@ -21,9 +21,15 @@ using Bucket = TDensityBuffer::Bucket;
 
 // The top bits of a bucket word's two 32-bit halves.
 constexpr std::uint64_t kHalfTops = 0x8000000080000000ull;
-// Several workers add their hits bin by bin: a bin is 2^kBinShift buckets in
-// a row of the store (512 KiB, 64 rows of a tile). A hit's record holds its
-// bucket within the bin and, above that, its map.
+// The second-highest bits of the halves: two halves below them add up to
+// less than the top bit.
+constexpr std::uint64_t kHalfSeconds = 0x4000000040000000ull;
+// Buckets per granule of the map of where a worker's own buffer was hit:
+// 4 KiB of buckets, so that the merge skips the parts no point reached.
+constexpr unsigned kGranuleShift = 8;
+// Workers sharing one buffer add their hits bin by bin: a bin is 2^kBinShift
+// buckets in a row of the store (512 KiB, 64 rows of a tile). A hit's record
+// holds its bucket within the bin and, above that, its map.
 constexpr unsigned kBinShift = 15;
 constexpr std::uint32_t kBinMask = (1u << kBinShift) - 1;
 static_assert(kMaxSlots < (1 << (32 - kBinShift)), "a map's number must fit into a record");
@@ -311,15 +317,25 @@ std::uint64_t DensityMemoryLimit()
     return std::uint64_t(pages) * std::uint64_t(pageSize) / 4;
 }
 
-std::uint64_t DensityMemoryNeeded(const TDensitySettings& settings, int workers)
+std::uint64_t DensityMemoryNeeded(const TDensitySettings& settings, int workers, bool sharedBuffer)
 {
     // The picture is held twice at most: as pixels and as the encoded file.
     if (workers < 1) return 2 * ImageBytes(settings);
-    // One buffer of buckets; with several workers, each one's batches and
-    // their fill counts besides.
+    const std::uint64_t buckets = BucketCount(settings), extra = std::uint64_t(workers - 1);
+    if (!sharedBuffer) {
+        // A buffer for each worker, and a map of where it hit for each but the first.
+        return (extra + 1) * buckets * sizeof(Bucket) + extra * ((buckets >> kGranuleShift) + 1) +
+               2 * ImageBytes(settings);
+    }
+    // One buffer; with two or more workers, each one's batches and their fill counts.
     const std::uint64_t bins = BinCount(settings);
     const std::uint64_t batches = workers > 1 ? bins * (BatchRecords(bins) + 1) * sizeof(std::uint32_t) : 0;
-    return BucketCount(settings) * sizeof(Bucket) + std::uint64_t(workers) * batches + 2 * ImageBytes(settings);
+    return buckets * sizeof(Bucket) + std::uint64_t(workers) * batches + 2 * ImageBytes(settings);
+}
+
+bool DensitySharesBuffer(const TDensitySettings& settings, int workers, std::uint64_t limit)
+{
+    return workers > 1 && DensityMemoryNeeded(settings, workers, false) > limit;
 }
 
 int DensityWorkerCount(const TDensitySettings& settings, std::uint64_t limit)
@@ -327,7 +343,8 @@ int DensityWorkerCount(const TDensitySettings& settings, std::uint64_t limit)
     const std::uint64_t chunks = (settings.Points + kDensityChunkPoints - 1) / kDensityChunkPoints;
     int workers =
         int(std::min<std::uint64_t>(std::uint64_t(RequestedThreads(settings)), std::max<std::uint64_t>(1, chunks)));
-    while (workers > 0 && DensityMemoryNeeded(settings, workers) > limit) --workers;
+    while (workers > 0 && DensityMemoryNeeded(settings, workers, DensitySharesBuffer(settings, workers, limit)) > limit)
+        --workers;
     return workers;
 }
 
@@ -349,7 +366,7 @@ std::string CheckDensitySettings(const TScene& scene, const TDensitySettings& s,
 }
 
 TDensityBuffer AccumulateDensity(const TScene& original, const TDensitySettings& settings, TDensityResult& result,
-                                 TDensityProgress* progress)
+                                 TDensityProgress* progress, std::uint64_t limit)
 {
     TDensityBuffer buffer;
     TScene scene = original;  // the caller's scene may go on changing meanwhile
@@ -363,30 +380,41 @@ TDensityBuffer AccumulateDensity(const TScene& original, const TDensitySettings&
     const TMapChoice choice = BuildMapChoice(scene, settings.Background);
     const TBucketView view = FindView(choice, scene, settings);
 
-    const int workers = std::max(1, DensityWorkerCount(settings));
+    const int workers = std::max(1, DensityWorkerCount(settings, limit));
     const std::size_t n = std::size_t(workers);
     result.Workers = workers;
     const int bucketWidth = settings.Width * settings.Supersample,
               bucketHeight = settings.Height * settings.Supersample;
-    // A single worker adds each hit straight into the buckets. Several share
-    // the one buffer, but not hit by hit: two cores adding to the same cache
-    // lines (an attractor's densest parts draw most of the hits) would pass
-    // them to and fro. Each worker sorts its hits by bin instead and adds a
-    // bin's whole batch at once, under the bin's lock.
-    const bool batched = n > 1;
+    // Workers do not add to the same buckets hit by hit: two cores adding to
+    // the same cache lines (an attractor's densest parts draw most of the
+    // hits) pass the lines to and fro and end up slower than one. Worker 0
+    // walks into the result. Where memory allows, every other worker walks
+    // into a buffer of its own, marking the granules it hit, and those
+    // granules are added into the result at the end. Where it does not, they
+    // all share the result: each sorts its hits by bin and adds a bin's whole
+    // batch at once, under the bin's lock.
+    const bool shared = DensitySharesBuffer(settings, workers, limit);
+    const std::size_t own = shared ? 0 : n - 1, batching = shared ? n : 0;
+    std::vector<TDensityBuffer> ownBuffers(own);
+    std::vector<std::vector<std::uint8_t>> hitGranules(own);
     const std::size_t bins = BinCount(settings), perBin = BatchRecords(bins);
-    std::vector<std::unique_ptr<std::uint32_t[]>> batches(batched ? n : 0);
-    std::vector<std::vector<std::uint32_t>> batchFill(batched ? n : 0);
+    std::vector<std::unique_ptr<std::uint32_t[]>> batches(batching);
+    std::vector<std::vector<std::uint32_t>> batchFill(batching);
     std::unique_ptr<std::atomic<bool>[]> binLocks;
+    std::size_t bucketTotal = 0, granules = 0;
     try {
         if (!buffer.Allocate(bucketWidth, bucketHeight)) throw std::bad_alloc();
-        if (batched) {
-            binLocks = std::make_unique<std::atomic<bool>[]>(bins);
-            for (std::size_t w = 0; w < n; ++w) {
-                // Left as they come: only the pages that batches reach are touched.
-                batches[w].reset(new std::uint32_t[bins * perBin]);
-                batchFill[w].assign(bins, 0);
-            }
+        bucketTotal = buffer.StoredBuckets();
+        granules = (bucketTotal >> kGranuleShift) + 1;
+        for (std::size_t w = 0; w < own; ++w) {
+            if (!ownBuffers[w].Allocate(bucketWidth, bucketHeight)) throw std::bad_alloc();
+            hitGranules[w].assign(granules, 0);
+        }
+        if (shared) binLocks = std::make_unique<std::atomic<bool>[]>(bins);
+        for (std::size_t w = 0; w < batching; ++w) {
+            // Left as they come: only the pages that batches reach are touched.
+            batches[w].reset(new std::uint32_t[bins * perBin]);
+            batchFill[w].assign(bins, 0);
         }
     } catch (const std::bad_alloc&) {
         result.Error = kDensityOutOfMemory;
@@ -405,7 +433,8 @@ TDensityBuffer AccumulateDensity(const TScene& original, const TDensitySettings&
     };
 
     auto work = [&](std::size_t w) {
-        Bucket* const data = buffer.Data();
+        Bucket* const data = w == 0 || shared ? buffer.Data() : ownBuffers[w - 1].Data();
+        std::uint8_t* const hit = w == 0 || shared ? nullptr : hitGranules[w - 1].data();
         TWalkCounters& mine = counters[w];
         std::vector<TDensityBuffer::Spill>& mySpills = spills[w];
         std::uint64_t plotted = 0;
@@ -440,7 +469,7 @@ TDensityBuffer AccumulateDensity(const TScene& original, const TDensitySettings&
             }
         };
 
-        if (!batched) {
+        if (!shared) {
             // The walk jumps all over a buffer far larger than the caches, so
             // each hit waits for memory. Hits queue here a few steps behind
             // the walk, their buckets prefetched meanwhile.
@@ -455,6 +484,7 @@ TDensityBuffer AccumulateDensity(const TScene& original, const TDensitySettings&
                 std::uint64_t index;
                 if (!bucketOf(x, y, index)) return;
                 __builtin_prefetch(data + index, 1);
+                if (hit) hit[index >> kGranuleShift] = 1;
                 Pending& slot = queue[head++ % kQueue];
                 if (queued == kQueue)
                     add(slot.Index, *slot.Map);
@@ -521,6 +551,41 @@ TDensityBuffer AccumulateDensity(const TScene& original, const TDensitySettings&
     guarded([&] { work(0); });
     for (std::thread& t : threads) t.join();
     batches.clear();
+
+    // The workers' own buffers into the result, granule by granule, split
+    // among as many threads.
+    if (own > 0 && !stopped()) {
+        std::vector<std::vector<TDensityBuffer::Spill>> mergeSpills(n);
+        std::atomic<std::size_t> part{0};
+        guarded([&] {
+            InParallel(workers, granules, [&](std::uint64_t firstGranule, std::uint64_t lastGranule) {
+                std::vector<TDensityBuffer::Spill>& partSpills = mergeSpills[part.fetch_add(1)];
+                guarded([&] {
+                    Bucket* const data = buffer.Data();
+                    for (std::size_t w = 0; w < own; ++w) {
+                        const Bucket* const from = ownBuffers[w].Data();
+                        const std::uint8_t* const hit = hitGranules[w].data();
+                        for (std::uint64_t g = firstGranule; g < lastGranule; ++g) {
+                            if (!hit[g]) continue;
+                            const std::size_t end = std::min<std::size_t>(bucketTotal, (g + 1) << kGranuleShift);
+                            for (std::size_t i = g << kGranuleShift; i < end; ++i) {
+                                const Bucket p = from[i];
+                                if ((p.CountRed | p.GreenBlue) == 0) continue;
+                                Bucket& b = data[i];
+                                if (((b.CountRed | b.GreenBlue | p.CountRed | p.GreenBlue) & kHalfSeconds) != 0)
+                                    partSpills.push_back({i, p});  // their sum might reach a top bit
+                                else
+                                    b = Bucket{b.CountRed + p.CountRed, b.GreenBlue + p.GreenBlue};
+                            }
+                        }
+                    }
+                });
+            });
+        });
+        for (std::vector<TDensityBuffer::Spill>& list : mergeSpills)
+            spills[0].insert(spills[0].end(), list.begin(), list.end());
+    }
+    ownBuffers.clear();
     if (outOfMemory) {
         result.Error = kDensityOutOfMemory;
         return TDensityBuffer{};

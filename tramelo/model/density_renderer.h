@@ -145,20 +145,23 @@ struct TDensityResult {
 // The largest amount of memory a render may take: a quarter of the machine's.
 std::uint64_t DensityMemoryLimit();
 // Threads that will walk: the request (0 for every core), fewer when the
-// buffer and their batches would not fit into `limit`; 0 when not even one
-// thread fits.
+// memory they need would not fit into `limit`; 0 when not even one fits.
 int DensityWorkerCount(const TDensitySettings& settings, std::uint64_t limit = DensityMemoryLimit());
-// Bytes a render takes with that many workers: the one buffer, with two or
-// more workers the batches of hits each holds back, the picture and its file.
-std::uint64_t DensityMemoryNeeded(const TDensitySettings& settings, int workers);
+// Whether that many workers share the one buffer, adding their hits in
+// batches: only when a buffer for each would not fit into `limit`.
+bool DensitySharesBuffer(const TDensitySettings& settings, int workers, std::uint64_t limit = DensityMemoryLimit());
+// Bytes a render takes with that many workers, the picture and its file
+// included: a buffer for each and a map of where it hit for each but the
+// first, or with `sharedBuffer` the one buffer and each worker's batches.
+std::uint64_t DensityMemoryNeeded(const TDensitySettings& settings, int workers, bool sharedBuffer = false);
 // Empty when the settings and the scene can be rendered, else the Czech reason.
 std::string CheckDensitySettings(const TScene& scene, const TDensitySettings& settings,
                                  std::uint64_t limit = DensityMemoryLimit());
 
 // The walk into the buffers alone (probabilities recomputed and normalised on
-// a copy of the scene). Check the settings first.
+// a copy of the scene), within the memory `limit`. Check the settings first.
 TDensityBuffer AccumulateDensity(const TScene& scene, const TDensitySettings& settings, TDensityResult& result,
-                                 TDensityProgress* progress = nullptr);
+                                 TDensityProgress* progress = nullptr, std::uint64_t limit = DensityMemoryLimit());
 // Logarithmic density with brightness and gamma over the background; each
 // pixel averages its supersampled buckets.
 TDensityImage ToneMapDensity(const TDensityBuffer& buffer, const TDensitySettings& settings);

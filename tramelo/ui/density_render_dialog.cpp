@@ -203,10 +203,11 @@ void DensityRenderDialog::SettingsChanged()
     TDensitySettings s;
     std::string problem;
     ReadSettings(s, problem);
-    const int workers = DensityWorkerCount(s);
     const std::uint64_t limit = DensityMemoryLimit();
-    QString text = QStringLiteral("Potřebná paměť: %1 (nejvýše %2)")
-                       .arg(Megabytes(DensityMemoryNeeded(s, std::max(1, workers))), Megabytes(limit));
+    const int workers = DensityWorkerCount(s, limit);
+    const int counted = std::max(1, workers);
+    const std::uint64_t needed = DensityMemoryNeeded(s, counted, DensitySharesBuffer(s, counted, limit));
+    QString text = QStringLiteral("Potřebná paměť: %1 (nejvýše %2)").arg(Megabytes(needed), Megabytes(limit));
     if (workers > 0) text += QStringLiteral(", vláken: %1").arg(workers);
     MemoryLabel->setText(text);
     MemoryLabel->setStyleSheet(workers == 0 ? QStringLiteral("color: #C00000") : QString());

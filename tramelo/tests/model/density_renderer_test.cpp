@@ -79,6 +79,15 @@ TEST(DensityRenderer, ThePictureDoesNotDependOnTheNumberOfThreads)
         EXPECT_EQ(many.Workers, threads);
         EXPECT_EQ(many.Plotted, one.Plotted);
         EXPECT_TRUE(many.Image.Bytes == one.Image.Bytes) << threads << " threads";
+        // Memory for the shared buffer only: the threads add their hits in
+        // batches, many batches per bin at this size.
+        const std::uint64_t sharedOnly = DensityMemoryNeeded(s, threads, true);
+        ASSERT_TRUE(DensitySharesBuffer(s, threads, sharedOnly));
+        TDensityResult sharing;
+        const TDensityBuffer buffer = AccumulateDensity(scene, s, sharing, nullptr, sharedOnly);
+        EXPECT_EQ(sharing.Workers, threads);
+        EXPECT_EQ(sharing.Plotted, one.Plotted);
+        EXPECT_TRUE(ToneMapDensity(buffer, s).Bytes == one.Image.Bytes) << threads << " threads sharing a buffer";
     }
     // Another seed is another picture.
     s.Seed = 2;
@@ -274,11 +283,13 @@ TEST(DensityRenderer, ABucketHitMoreThanItsCountersHoldKeepsExactSums)
     s.Supersample = 1;
     s.Points = (std::uint64_t{1} << 24) * 2 + 1000;  // twice past 2^24 hits in one bucket
     s.OutputView = true;
-    // One thread adds each hit at once; more add theirs in batches.
-    for (int threads : {1, 2, 3}) {
+    // One thread adds into the result; more into buffers of their own,
+    // merged, or into the result in batches when memory is short.
+    for (auto [threads, shared] : {std::pair{1, false}, {2, false}, {3, false}, {2, true}, {3, true}}) {
         s.Threads = threads;
         TDensityResult result;
-        const TDensityBuffer buffer = AccumulateDensity(scene, s, result);
+        const TDensityBuffer buffer = AccumulateDensity(
+            scene, s, result, nullptr, shared ? DensityMemoryNeeded(s, threads, true) : DensityMemoryLimit());
         ASSERT_EQ(result.Workers, threads);
         std::uint64_t count = 0, red = 0;
         for (int y = 0; y < 8; ++y)
@@ -291,9 +302,9 @@ TEST(DensityRenderer, ABucketHitMoreThanItsCountersHoldKeepsExactSums)
                     EXPECT_EQ(t.Blue, t.Count * 255);
                 }
             }
-        EXPECT_EQ(result.Plotted, s.Points) << threads << " threads";
-        EXPECT_EQ(count, s.Points) << threads << " threads";
-        EXPECT_EQ(red, s.Points * 255) << threads << " threads";
+        EXPECT_EQ(result.Plotted, s.Points) << threads << " threads, shared " << shared;
+        EXPECT_EQ(count, s.Points) << threads << " threads, shared " << shared;
+        EXPECT_EQ(red, s.Points * 255) << threads << " threads, shared " << shared;
     }
 }
 
@@ -364,7 +375,7 @@ TEST(DensityRenderer, RefusesWhatItCannotRender)
     EXPECT_NE(RenderDensity(square, huge).Error, "");
 }
 
-TEST(DensityRenderer, ThreadsShareOneBufferAndAreFewerWhenTheirBatchesWouldNotFit)
+TEST(DensityRenderer, ThreadsShareOneBufferOrAreFewerWhenMemoryIsShort)
 {
     TDensitySettings s;
     s.Width = 1000;
@@ -374,16 +385,27 @@ TEST(DensityRenderer, ThreadsShareOneBufferAndAreFewerWhenTheirBatchesWouldNotFi
     s.Threads = 4;
     const std::uint64_t oneBuffer = DensityMemoryNeeded(s, 1) - DensityMemoryNeeded(s, 0);
     EXPECT_EQ(oneBuffer, 2u * 4u * 512u * 256u * 16u);  // whole tiles of 512 x 256 buckets, 16 bytes each
-    // Two or more threads add into the same buffer, each holding back
-    // batches of its hits.
-    const std::uint64_t twoThreadsBatches = DensityMemoryNeeded(s, 2) - DensityMemoryNeeded(s, 1);
-    EXPECT_GT(twoThreadsBatches, 0u);
-    EXPECT_LT(twoThreadsBatches, oneBuffer / 2);
-    EXPECT_EQ(DensityMemoryNeeded(s, 4), DensityMemoryNeeded(s, 1) + 2 * twoThreadsBatches);
-    EXPECT_EQ(DensityWorkerCount(s, DensityMemoryNeeded(s, 4)), 4);
-    EXPECT_EQ(DensityWorkerCount(s, DensityMemoryNeeded(s, 3) - 1), 2);
-    EXPECT_EQ(DensityWorkerCount(s, DensityMemoryNeeded(s, 2) - 1), 1);
+    // Every further thread takes a buffer of its own and a map of where it hit.
+    const std::uint64_t fourThreads = DensityMemoryNeeded(s, 4) - DensityMemoryNeeded(s, 0);
+    EXPECT_GT(fourThreads, 4 * oneBuffer);
+    EXPECT_LT(fourThreads, 4 * oneBuffer + oneBuffer / 16);
+    // Sharing the one buffer, each thread holds back batches of its hits only.
+    const std::uint64_t batches = DensityMemoryNeeded(s, 2, true) - DensityMemoryNeeded(s, 1, true);
+    EXPECT_GT(batches, 0u);
+    EXPECT_LT(batches, oneBuffer / 2);
+    EXPECT_EQ(DensityMemoryNeeded(s, 4, true), DensityMemoryNeeded(s, 2, true) + batches);
+
+    // Threads of their own buffers while they fit, the shared buffer when not.
+    const std::uint64_t ownFit = DensityMemoryNeeded(s, 4);
+    EXPECT_EQ(DensityWorkerCount(s, ownFit), 4);
+    EXPECT_FALSE(DensitySharesBuffer(s, 4, ownFit));
+    const std::uint64_t sharedFit = DensityMemoryNeeded(s, 4, true);
+    EXPECT_EQ(DensityWorkerCount(s, sharedFit), 4);
+    EXPECT_TRUE(DensitySharesBuffer(s, 4, sharedFit));
+    EXPECT_EQ(DensityWorkerCount(s, DensityMemoryNeeded(s, 3, true) - 1), 2);
+    EXPECT_EQ(DensityWorkerCount(s, DensityMemoryNeeded(s, 2, true) - 1), 1);
     EXPECT_EQ(DensityWorkerCount(s, DensityMemoryNeeded(s, 1) - 1), 0);
+    EXPECT_FALSE(DensitySharesBuffer(s, 1, 0));  // a single thread always walks into the result
     // Never more threads than chunks.
     s.Points = 10;
     EXPECT_EQ(DensityWorkerCount(s, DensityMemoryNeeded(s, 4)), 1);
