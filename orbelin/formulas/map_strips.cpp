@@ -48,10 +48,11 @@ void ComputeMapOnPool(fractal& f, ThreadPool& pool, int maxThreads)
     // tenth of a millisecond late or more, longer than some maps take.
     const int threads = maxThreads > 0 ? maxThreads : pool.Size();
     const std::function<void(int)> unit = MapUnit(f, progress);
+    const int units = MapUnits(f);
     if (threads <= 1) {
-        for (int k = 0, units = MapUnits(f); k < units; ++k) unit(k);
+        for (int k = 0; k < units; ++k) unit(k);
     } else {
-        pool.Run(MapUnits(f), unit, threads - 1);
+        pool.Run(units, unit, threads - 1);
     }
     FinishMapStrips(f, progress);
 }

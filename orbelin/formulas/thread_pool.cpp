@@ -137,15 +137,12 @@ void ThreadPool::Work()
                 std::chrono::duration_cast<std::chrono::microseconds>(expected_ - std::chrono::steady_clock::now());
             const unsigned seen = posted_.load(std::memory_order_relaxed);
             lock.unlock();
-            SpinUntil(std::max(kIdleSpin, left), [&] { return posted_.load(std::memory_order_acquire) != seen; });
+            const bool posted =
+                SpinUntil(std::max(kIdleSpin, left), [&] { return posted_.load(std::memory_order_acquire) != seen; });
             lock.lock();
-            job = TakeJob();
-            if (!job) {
-                if (closing_) return;
-                const unsigned before = posted_.load(std::memory_order_relaxed);
-                wake_.wait(lock, [&] { return posted_.load(std::memory_order_relaxed) != before || closing_; });
-                continue;
-            }
+            // Closing counts as posted too.
+            if (!posted) wake_.wait(lock, [&] { return posted_.load(std::memory_order_relaxed) != seen; });
+            continue;
         }
         ++job->helpers_;
         lock.unlock();
