@@ -36,10 +36,22 @@ void ThreadPool::Job::Wait()
     doneSignal_.wait(lock, [this] { return Finished(); });
 }
 
-void ThreadPool::Job::RunUnits()
+bool ThreadPool::Job::Help(std::chrono::steady_clock::time_point until)
 {
-    for (int unit = next_.fetch_add(1, std::memory_order_relaxed); unit < count_;
-         unit = next_.fetch_add(1, std::memory_order_relaxed)) {
+    RunUnits(until);
+    while (!Finished()) {
+        if (std::chrono::steady_clock::now() >= until) return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+void ThreadPool::Job::RunUnits(std::chrono::steady_clock::time_point until)
+{
+    const bool timed = until != std::chrono::steady_clock::time_point::max();
+    while (!timed || std::chrono::steady_clock::now() < until) {
+        const int unit = next_.fetch_add(1, std::memory_order_relaxed);
+        if (unit >= count_) return;
         work_(unit);
         if (done_.fetch_add(1, std::memory_order_acq_rel) + 1 == count_) {
             {

@@ -24,6 +24,10 @@ public:
         int Done() const { return done_.load(std::memory_order_acquire); }  // units finished; any thread
         bool Finished() const { return Done() >= count_; }
         void Wait();  // returns when every unit has finished
+        // The calling thread takes units too until none is left or `until`
+        // passes, then waits for the units still running as long as `until`
+        // allows.  True when every unit has finished.
+        bool Help(std::chrono::steady_clock::time_point until);
 
     private:
         friend class ThreadPool;
@@ -32,7 +36,7 @@ public:
         {
         }
         bool Exhausted() const { return next_.load(std::memory_order_relaxed) >= count_; }
-        void RunUnits();
+        void RunUnits(std::chrono::steady_clock::time_point until = std::chrono::steady_clock::time_point::max());
 
         std::function<void(int)> work_;
         std::function<void()> finished_;

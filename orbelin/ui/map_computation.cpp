@@ -1,5 +1,7 @@
 #include "ui/map_computation.h"
 
+#include <algorithm>
+
 #include "formulas/fractal.h"
 
 namespace orbelin {
@@ -22,8 +24,11 @@ void MapComputation::Start()
     Wait();
     progress_.stop = false;
     progress_.columnsDone = 0;
-    job_ = StartMapStrips(target_, progress_, pool_, threads_, notify_);
+    const int workers = threads_ > 0 ? threads_ : std::max(1, pool_.Size() - 1);
+    job_ = StartMapStrips(target_, progress_, pool_, workers, notify_);
 }
+
+bool MapComputation::Help(std::chrono::steady_clock::time_point until) { return job_ == nullptr || job_->Help(until); }
 
 void MapComputation::Wait()
 {
@@ -36,6 +41,7 @@ void MapComputation::Wait()
 void MapComputation::Run()
 {
     Start();
+    Help(std::chrono::steady_clock::time_point::max());
     Wait();
 }
 

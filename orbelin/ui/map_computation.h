@@ -13,7 +13,8 @@ class fractal;
 
 class MapComputation final : public BackgroundJob {
 public:
-    // threads 0: every worker of the pool.
+    // threads: the pool's workers that take part; 0 for as many threads as
+    // the pool has, the caller's own among them (it takes units through Help).
     explicit MapComputation(fractal& target, int threads = 0, ThreadPool& pool = ThreadPool::Shared());
     ~MapComputation() override;
 
@@ -24,9 +25,11 @@ public:
     bool Finished() const override { return job_ == nullptr || job_->Finished(); }
     void Stop() override { progress_.stop.store(true, std::memory_order_relaxed); }
     void Wait() override;
+    bool TakesHelp() const override { return true; }
+    bool Help(std::chrono::steady_clock::time_point until) override;
     void WhenFinished(std::function<void()> notify) override { notify_ = std::move(notify); }
 
-    // Start and Wait on the calling thread's behalf: the whole map at once.
+    // Start, Help and Wait: the whole map at once.
     void Run();
 
 private:

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "ui/background_job.h"
 
@@ -13,7 +15,12 @@ namespace orbelin {
 
 namespace {
 const QString kStop = QStringLiteral("Přerušit");
-}
+// How long the window's thread computes at a time before it sees to its
+// events again: the bar moves and "Přerušit" is heard within this.
+constexpr std::chrono::milliseconds kShareSlice{10};
+// The delay before the window closes once the work is over.
+constexpr std::chrono::milliseconds kCloseDelay{20};
+}  // namespace
 
 ProgressWindow::ProgressWindow(QWidget* parent)
     // No title-bar buttons: some window managers put a close, minimise and
@@ -37,14 +44,19 @@ ProgressWindow::ProgressWindow(QWidget* parent)
     stopButton = new QPushButton(QStringLiteral("OK"), this);
     stopButton->setGeometry(90, 62, 75, 25);
     closeTimer = new QTimer(this);
-    closeTimer->setInterval(20);
+    // The event loop waits in whole milliseconds, so even a precise timer
+    // fires up to a millisecond late: it is set a millisecond short and the
+    // rest is slept.
+    closeTimer->setInterval(kCloseDelay - std::chrono::milliseconds(1));
     closeTimer->setSingleShot(true);
-    // A coarse timer may fire a millisecond late; the delay is a fixed one.
     closeTimer->setTimerType(Qt::PreciseTimer);
     poll_ = new QTimer(this);
     poll_->setInterval(10);
     connect(stopButton, &QPushButton::clicked, this, &ProgressWindow::StopButtonClick);
-    connect(closeTimer, &QTimer::timeout, this, [this] { accept(); });
+    connect(closeTimer, &QTimer::timeout, this, [this] {
+        std::this_thread::sleep_until(closeAt_);
+        accept();
+    });
     connect(poll_, &QTimer::timeout, this, &ProgressWindow::Poll);
 }
 
@@ -83,6 +95,19 @@ void ProgressWindow::Activate()
     job_->WhenFinished([this] { QMetaObject::invokeMethod(this, &ProgressWindow::Poll, Qt::QueuedConnection); });
     job_->Start();
     poll_->start();
+    if (job_->TakesHelp()) ShareWork();
+}
+
+// The window's thread computes beside the workers a slice at a time: a short
+// map ends here without the delay of waking the thread, and between slices
+// the window paints its bar and hears "Přerušit".
+void ProgressWindow::ShareWork()
+{
+    if (!computing_) return;
+    if (job_->Help(std::chrono::steady_clock::now() + kShareSlice))
+        Finish();
+    else
+        QTimer::singleShot(0, this, &ProgressWindow::ShareWork);
 }
 
 void ProgressWindow::ShowDone()
@@ -106,6 +131,7 @@ void ProgressWindow::Finish()
     ShowDone();
     if (hooks_.Finished) hooks_.Finished();
     stopButton->setText(QStringLiteral("OK"));
+    closeAt_ = std::chrono::steady_clock::now() + kCloseDelay;
     closeTimer->start();
 }
 

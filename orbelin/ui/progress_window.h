@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <chrono>
 #include <functional>
 
 class QLabel;
@@ -42,6 +43,7 @@ protected:
 private:
     void Activate();
     void Poll();
+    void ShareWork();
     void ShowDone();
     void Finish();
     void StopButtonClick();
@@ -51,6 +53,7 @@ private:
     Hooks hooks_;
     bool started_ = false;
     bool computing_ = false;
+    std::chrono::steady_clock::time_point closeAt_;
 };
 
 }  // namespace orbelin

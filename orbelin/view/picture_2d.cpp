@@ -1,5 +1,7 @@
 #include "view/picture_2d.h"
 
+#include <array>
+
 namespace orbelin {
 
 namespace {
@@ -11,8 +13,12 @@ std::uint32_t MapColourAt(const MapView& view, int x, int y)
 
 void DrawPicture(const MapView& view, Picture2D& picture)
 {
+    // A byte's colour depends on nothing else that changes across the picture:
+    // each of the 256 is worked out once.
+    std::array<std::uint32_t, 256> colours;
+    for (int n = 0; n < 256; ++n) colours[n] = ColourOf(view, static_cast<std::uint8_t>(n));
     for (int a = 0; a <= picture.width - 2; ++a)
-        for (int b = 0; b <= picture.height - 2; ++b) picture.Set(a, b, MapColourAt(view, a, b));
+        for (int b = 0; b <= picture.height - 2; ++b) picture.Set(a, b, colours[view.current->GetValue(2 * a, 2 * b)]);
     if (view.pointChosen) DrawCross(view, picture);
 }
 

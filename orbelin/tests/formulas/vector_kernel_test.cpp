@@ -282,6 +282,33 @@ TEST(ThreadPoolMaps, WorkersTakeJobsWhetherLookingOutOrAsleep)
     }
 }
 
+// The window's thread takes units beside the workers a slice at a time: when
+// its time is up it leaves, with units still running, and it comes back to
+// finish them; every unit runs once.
+TEST(ThreadPoolMaps, TheCallerHelpsUntilItsTimeIsUp)
+{
+    for (bool late : {false, true}) {
+        ThreadPool pool(1);
+        const std::thread::id caller = std::this_thread::get_id();
+        std::atomic<bool> held{false}, open{false};
+        std::vector<std::atomic<int>> runs(40);
+        auto job = pool.Start(40, [&](int unit) {
+            runs[unit].fetch_add(1);
+            if (std::this_thread::get_id() == caller) return;
+            held = true;  // the worker stays on its first unit until told
+            while (!open.load()) std::this_thread::yield();
+        });
+        while (!held.load()) std::this_thread::yield();
+        const auto now = std::chrono::steady_clock::now();
+        EXPECT_FALSE(job->Help(late ? now - std::chrono::milliseconds(1) : now + std::chrono::milliseconds(5)));
+        // In time, the caller takes every unit but the held one; too late, none.
+        EXPECT_EQ(job->Done(), late ? 0 : 39);
+        open = true;
+        EXPECT_TRUE(job->Help(std::chrono::steady_clock::time_point::max()));
+        for (int k = 0; k < 40; ++k) EXPECT_EQ(runs[k].load(), 1) << "unit " << k << (late ? ", too late" : "");
+    }
+}
+
 TEST(ThreadPoolMaps, AStoppedComputationStoresZeroAndClearsRunning)
 {
     auto f = CreateFractal(0);

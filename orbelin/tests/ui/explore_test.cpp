@@ -20,6 +20,7 @@
 #include "ui/main_window.h"
 #include "ui/map_picture.h"
 #include "ui/progress_window.h"
+#include "view/map_file.h"
 #include "view/relief_solid.h"
 
 #include <sys/stat.h>
@@ -229,6 +230,13 @@ private slots:
 
     void aStoppedComputationIsComputedAgainOnReturn()
     {
+        // Maps long enough to be stopped (the window's own thread computes a
+        // slice of a map before it sees to its events): the limit of the map
+        // opened at the start holds for the new ones.
+        MapView slow;
+        NewFractal(slow, 0, nullptr);
+        slow.current->SetMaxIter(20000);
+        QVERIFY(!SaveMapFile(slow, Path("default.grf")));
         auto win = Start();
         win->RunCommand(Command::NewFractal, 0);
         const MapView& v = win->View();

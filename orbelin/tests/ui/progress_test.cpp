@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QTimer>
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "formulas/fractal.h"
@@ -77,7 +78,14 @@ private slots:
             job.finished = job.done == 401;
         });
         work.start(15);
-        bar.Run(job, {[&] { steps << "started"; }, [&] { steps << "finished:" + bar.progressBar->text(); }});
+        std::chrono::steady_clock::time_point finishedAt;
+        bar.Run(job, {[&] { steps << "started"; },
+                      [&] {
+                          steps << "finished:" + bar.progressBar->text();
+                          finishedAt = std::chrono::steady_clock::now();
+                      }});
+        // The window stays its 20 ms after the views were refreshed.
+        QVERIFY(std::chrono::steady_clock::now() - finishedAt >= std::chrono::milliseconds(20));
         QVERIFY(!bar.isVisible());
         QVERIFY(!job.stopped);
         QCOMPARE(steps.size(), 2);
