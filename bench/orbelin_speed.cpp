@@ -224,11 +224,20 @@ void ReferenceLoop(benchmark::State& state)
 
 std::string CliPath() { return ORBELIN_CLI; }
 
-void CliProcess(benchmark::State& state)
+// The whole process, its map saved safely (written, synced, renamed into
+// place, the folder synced): into a temporary folder on the disk, and into
+// memory (/dev/shm, where a sync costs nothing) to show what the disk's
+// syncs add.
+void CliProcess(benchmark::State& state, bool inMemory)
 {
     const Case& c = kCases[state.range(0)];
     static QTemporaryDir dir;
-    const std::string out = QDir(dir.path()).filePath("case.grf").toStdString();
+    static QTemporaryDir memoryDir(QStringLiteral("/dev/shm/orbelin-bench-XXXXXX"));
+    if (inMemory && !memoryDir.isValid()) {
+        state.SkipWithError("no /dev/shm");
+        return;
+    }
+    const std::string out = QDir((inMemory ? memoryDir : dir).path()).filePath("case.grf").toStdString();
     std::vector<std::string> args = {CliPath(), "compute", "classic", out, "--region"};
     for (double v : {c.xMin, c.yMin, c.xMax, c.yMax}) {
         char text[64];
@@ -266,7 +275,8 @@ BENCHMARK(VectorAllThreads)->DenseRange(0, 8)->Unit(benchmark::kMillisecond)->Us
 BENCHMARK(WindowPath)->DenseRange(0, 8)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(StopReaction)->DenseRange(0, 8)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(ReferenceLoop)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
-BENCHMARK(CliProcess)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(CliProcess, disk, false)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(CliProcess, memory, true)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 struct Times {
     double real = 0.0;  // ms
@@ -319,11 +329,14 @@ void PrintRatios(const RatioReporter& r)
     for (int kind = 0; kind < kKindCount; ++kind)
         std::printf(" %s %.1f", KindClassName(kind), time("StopReaction", kind).real);
     std::printf("\n");
-    std::printf("\n%-16s %20s %20s %20s\n", "classic case", "AVX2 2T loop", "orbelin-cli", "cli / loop");
+    std::printf("\n%-16s %20s %20s %15s %20s %15s\n", "classic case", "AVX2 2T loop", "cli, disk", "/ loop",
+                "cli, memory", "/ loop");
     for (int c = 0; c < 3; ++c) {
-        const Times loop = time("ReferenceLoop", c), cli = time("CliProcess", c);
-        std::printf("%-16s %10.2f (%7.2f) %10.2f (%7.2f) %11.2f (%5.2f)\n", kCases[c].name, loop.real, loop.cpu,
-                    cli.real, cli.cpu, Ratio(cli.real, loop.real), Ratio(cli.cpu, loop.cpu));
+        const Times loop = time("ReferenceLoop", c), disk = time("CliProcess/disk", c),
+                    memory = time("CliProcess/memory", c);
+        std::printf("%-16s %10.2f (%7.2f) %10.2f (%7.2f) %6.2f (%5.2f) %10.2f (%7.2f) %6.2f (%5.2f)\n", kCases[c].name,
+                    loop.real, loop.cpu, disk.real, disk.cpu, Ratio(disk.real, loop.real), Ratio(disk.cpu, loop.cpu),
+                    memory.real, memory.cpu, Ratio(memory.real, loop.real), Ratio(memory.cpu, loop.cpu));
     }
 }
 
