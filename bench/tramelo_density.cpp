@@ -4,10 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -76,7 +78,7 @@ TDensitySettings Settings(std::uint64_t points, int threads)
 
 // The least any density render pays: pick a map by a running sum, move the
 // point, count the hit and add its colour, into a buffer of the same buckets.
-void BareWalkRound()
+void BareWalkRound(std::uint64_t points = kWalkPoints)
 {
     static const auto [maps, scale, ox, oy] = [] {
         TScene scene = Fern();
@@ -96,14 +98,14 @@ void BareWalkRound()
         return std::tuple{maps, scale, kWidth / 2.0 - (minX + maxX) / 2 * scale,
                           kHeight / 2.0 - (minY + maxY) / 2 * scale};
     }();
-    static std::uint64_t chunk = 0;
+    static std::atomic<std::uint64_t> chunk{0};
     struct BareBucket {
         std::uint32_t count, red, green, blue;
     };
     std::vector<BareBucket> buckets(std::size_t(kWidth) * kHeight, BareBucket{0, 0, 0, 0});
     TChunkRandom random(1, chunk++);
     double x = 0, y = 0;
-    for (std::uint64_t i = 0; i < kWalkPoints; ++i) {
+    for (std::uint64_t i = 0; i < points; ++i) {
         const double r = double(random.Next() >> 11) * 0x1p-53;
         std::size_t k = 0;
         while (k + 1 < maps.size() && maps[k].upTo <= r) ++k;
@@ -155,29 +157,35 @@ BENCHMARK(DensityWalk)
     ->MinTime(2.0);
 
 // One thread against two in one run, with the renderer against the bare loop:
-// each round walks the bare loop, then the renderer on one thread and on two,
-// so a change of load on the machine falls on all three alike. Besides the
-// wall-clock rates it gives the CPU time per point (flat from one thread to
-// two when the threads scale and only a busy machine hides it) and the load
-// average when the run began.
+// each round walks the bare loop on one thread and on two (a buffer each,
+// half the points each: what the machine's memory allows two walks), then
+// the renderer on one thread and on two, so a change of load on the machine
+// falls on all alike. Besides the wall-clock rates it gives the CPU time per
+// point (flat from one thread to two when the threads scale and only a busy
+// machine hides it) and the load average when the run began.
 void DensityScaling(benchmark::State& state)
 {
     const TScene scene = Fern();
     using Clock = std::chrono::steady_clock;
-    double wall[3] = {0, 0, 0}, cpu[3] = {0, 0, 0};
+    double wall[4] = {0, 0, 0, 0}, cpu[4] = {0, 0, 0, 0};
     double load[1] = {0};
     getloadavg(load, 1);
     for (auto _ : state) {
-        for (int run = 0; run < 3; ++run) {
+        for (int run = 0; run < 4; ++run) {
             const TCpuClock clock;
             const Clock::time_point start = Clock::now();
             if (run == 0) {
                 BareWalkRound();
+            } else if (run == 1) {
+                std::thread other([] { BareWalkRound(kWalkPoints / 2); });
+                BareWalkRound(kWalkPoints / 2);
+                other.join();
             } else {
+                const int threads = run - 1;
                 TDensityResult result;
-                const TDensityBuffer buffer = AccumulateDensity(scene, Settings(kWalkPoints, run), result);
+                const TDensityBuffer buffer = AccumulateDensity(scene, Settings(kWalkPoints, threads), result);
                 benchmark::DoNotOptimize(buffer.Data());
-                if (result.Workers != run) state.SkipWithError("fewer workers than asked");
+                if (result.Workers != threads) state.SkipWithError("fewer workers than asked");
             }
             wall[run] += std::chrono::duration<double>(Clock::now() - start).count();
             cpu[run] += clock.Seconds();
@@ -185,13 +193,15 @@ void DensityScaling(benchmark::State& state)
     }
     const double points = double(kWalkPoints) * double(state.iterations());
     state.counters["bare pts/s"] = points / wall[0];
-    state.counters["1T pts/s"] = points / wall[1];
-    state.counters["2T pts/s"] = points / wall[2];
-    state.counters["2T/1T"] = wall[1] / wall[2];
-    state.counters["1T/bare"] = wall[1] / wall[0];
+    state.counters["bare 2T/1T"] = wall[0] / wall[1];
+    state.counters["1T pts/s"] = points / wall[2];
+    state.counters["2T pts/s"] = points / wall[3];
+    state.counters["2T/1T"] = wall[2] / wall[3];
+    state.counters["1T/bare"] = wall[2] / wall[0];
     state.counters["bare cpu ns/pt"] = cpu[0] / points * 1e9;
-    state.counters["1T cpu ns/pt"] = cpu[1] / points * 1e9;
-    state.counters["2T cpu ns/pt"] = cpu[2] / points * 1e9;
+    state.counters["bare 2T cpu ns/pt"] = cpu[1] / points * 1e9;
+    state.counters["1T cpu ns/pt"] = cpu[2] / points * 1e9;
+    state.counters["2T cpu ns/pt"] = cpu[3] / points * 1e9;
     state.counters["load"] = load[0];
 }
 BENCHMARK(DensityScaling)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(5);
