@@ -32,6 +32,7 @@
 #include "formulas/map_strips.h"
 #include "formulas/vector/escape_kernels.h"
 #include "ui/main_window.h"
+#include "ui/progress_window.h"
 #include "ui/viewer_prompts.h"
 
 extern char** environ;
@@ -121,7 +122,8 @@ public:
     std::optional<std::string> ChooseSaveFile(const FileChoice&) override { return std::nullopt; }
 };
 
-// "Nový" to the finished picture, the progress window's 20 ms close delay included.
+// "Nový" to the finished picture, the progress window's 20 ms close delay
+// included; and to the refreshed picture alone, before that delay.
 void WindowPath(benchmark::State& state)
 {
     static SilentPrompts prompts;
@@ -129,7 +131,13 @@ void WindowPath(benchmark::State& state)
     const int kind = static_cast<int>(state.range(0));
     MainWindow win(MainWindow::Setup{&prompts, QDir(dir.path()).filePath("o1.cfg").toStdString(), false});
     win.StartUp();
-    for (auto _ : state) win.RunCommand(Command::NewFractal, kind);
+    double toPicture = 0;  // ms from "Nový" to the refreshed picture, before the close delay
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        win.RunCommand(Command::NewFractal, kind);
+        toPicture += std::chrono::duration<double, std::milli>(win.progressWindow->RefreshedAt() - start).count();
+    }
+    state.counters["picture_ms"] = benchmark::Counter(toPicture, benchmark::Counter::kAvgIterations);
     Label(state, kind);
 }
 
@@ -279,8 +287,9 @@ BENCHMARK_CAPTURE(CliProcess, disk, false)->DenseRange(0, 2)->Unit(benchmark::kM
 BENCHMARK_CAPTURE(CliProcess, memory, true)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 struct Times {
-    double real = 0.0;  // ms
-    double cpu = 0.0;   // ms of processor time, all threads (orbelin-cli: the child's)
+    double real = 0.0;     // ms
+    double cpu = 0.0;      // ms of processor time, all threads (orbelin-cli: the child's)
+    double picture = 0.0;  // the window path: ms to the refreshed picture
 };
 
 // Google Benchmark's console output, remembering each run's times for the ratios.
@@ -295,6 +304,8 @@ public:
                 t.cpu = run.GetAdjustedCPUTime();
                 if (const auto child = run.counters.find("child_cpu_ms"); child != run.counters.end())
                     t.cpu = child->second.value;
+                if (const auto picture = run.counters.find("picture_ms"); picture != run.counters.end())
+                    t.picture = picture->second.value;
             }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -313,17 +324,21 @@ void PrintRatios(const RatioReporter& r)
     };
     std::printf(
         "\nKernel level %s, %d pool threads.  Times in ms, wall clock (processor time of all threads);\n"
-        "x = scalar 1T time / this time, by wall clock (by processor time).\n",
+        "x = scalar 1T time / this time, by wall clock (by processor time).  The window path to the\n"
+        "closed progress window against its budget (1.2 x vector all + the 20 ms close delay), and\n"
+        "to the refreshed picture, before that delay.\n",
         vector::LevelName(vector::ActiveLevel()), ThreadPool::Shared().Size());
-    std::printf("%-9s %16s %16s %13s %16s %13s %16s %12s\n", "kind", "scalar 1T", "vector 1T", "x", "vector all", "x",
-                "window", "window/map");
+    std::printf("%-9s %16s %16s %13s %16s %13s %16s %7s %8s %7s\n", "kind", "scalar 1T", "vector 1T", "x", "vector all",
+                "x", "window", "budget", "picture", "/ map");
     for (int kind = 0; kind < kKindCount; ++kind) {
         const Times s = time("ScalarOneThread", kind), v1 = time("VectorOneThread", kind),
                     va = time("VectorAllThreads", kind), w = time("WindowPath", kind);
-        std::printf("%-9s %7.2f (%6.2f) %7.2f (%6.2f) %5.2f (%5.2f) %7.2f (%6.2f) %5.2f (%5.2f) %7.2f (%6.2f) %12.2f\n",
-                    KindClassName(kind), s.real, s.cpu, v1.real, v1.cpu, Ratio(s.real, v1.real), Ratio(s.cpu, v1.cpu),
-                    va.real, va.cpu, Ratio(s.real, va.real), Ratio(s.cpu, va.cpu), w.real, w.cpu,
-                    Ratio(w.real, va.real));
+        std::printf(
+            "%-9s %7.2f (%6.2f) %7.2f (%6.2f) %5.2f (%5.2f) %7.2f (%6.2f) %5.2f (%5.2f) %7.2f (%6.2f) %7.2f %8.2f "
+            "%7.2f\n",
+            KindClassName(kind), s.real, s.cpu, v1.real, v1.cpu, Ratio(s.real, v1.real), Ratio(s.cpu, v1.cpu), va.real,
+            va.cpu, Ratio(s.real, va.real), Ratio(s.cpu, va.cpu), w.real, w.cpu, 1.2 * va.real + 20.0, w.picture,
+            Ratio(w.picture, va.real));
     }
     std::printf("\nStop reaction (ms):");
     for (int kind = 0; kind < kKindCount; ++kind)

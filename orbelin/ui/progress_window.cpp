@@ -54,7 +54,7 @@ ProgressWindow::ProgressWindow(QWidget* parent)
     poll_->setInterval(10);
     connect(stopButton, &QPushButton::clicked, this, &ProgressWindow::StopButtonClick);
     connect(closeTimer, &QTimer::timeout, this, [this] {
-        std::this_thread::sleep_until(closeAt_);
+        std::this_thread::sleep_until(refreshedAt_ + kCloseDelay);
         accept();
     });
     connect(poll_, &QTimer::timeout, this, &ProgressWindow::Poll);
@@ -131,7 +131,7 @@ void ProgressWindow::Finish()
     ShowDone();
     if (hooks_.Finished) hooks_.Finished();
     stopButton->setText(QStringLiteral("OK"));
-    closeAt_ = std::chrono::steady_clock::now() + kCloseDelay;
+    refreshedAt_ = std::chrono::steady_clock::now();
     closeTimer->start();
 }
 

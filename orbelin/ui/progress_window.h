@@ -28,6 +28,9 @@ public:
     // Shows the window modally until the job has ended and the window closed.
     void Run(BackgroundJob& job, Hooks hooks);
     bool Computing() const { return job_ != nullptr && computing_; }
+    // When the last work's end had been taken in and the views refreshed:
+    // the close delay counts from here.
+    std::chrono::steady_clock::time_point RefreshedAt() const { return refreshedAt_; }
 
     QLabel* stateLabel;
     QProgressBar* progressBar;
@@ -53,7 +56,7 @@ private:
     Hooks hooks_;
     bool started_ = false;
     bool computing_ = false;
-    std::chrono::steady_clock::time_point closeAt_;
+    std::chrono::steady_clock::time_point refreshedAt_;
 };
 
 }  // namespace orbelin
