@@ -113,7 +113,12 @@ void ProgressWindow::ShareWork()
 void ProgressWindow::ShowDone()
 {
     // The columns run 0..400 against a maximum of 400: the last one fills the bar.
+    // A progress bar repaints itself at once when its value moves, which
+    // holds up the work the window's thread shares and, at the end, the
+    // views' refresh: it is painted with the window's next paint instead.
+    progressBar->setUpdatesEnabled(false);
     progressBar->setValue(std::min(job_->Done(), progressBar->maximum()));
+    progressBar->setUpdatesEnabled(true);
 }
 
 void ProgressWindow::Poll()
