@@ -16,10 +16,10 @@ namespace {
 constexpr std::chrono::microseconds kIdleSpin{300};
 constexpr std::chrono::microseconds kExpectSpin{3000};
 
+// Whether `ready` came true before `until`, looking out for it meanwhile.
 template <typename Ready>
-bool SpinUntil(std::chrono::microseconds spin, Ready&& ready)
+bool SpinUntil(std::chrono::steady_clock::time_point until, Ready&& ready)
 {
-    const auto until = std::chrono::steady_clock::now() + spin;
     while (!ready()) {
         if (std::chrono::steady_clock::now() >= until) return false;
         std::this_thread::yield();
@@ -31,7 +31,7 @@ bool SpinUntil(std::chrono::microseconds spin, Ready&& ready)
 
 void ThreadPool::Job::Wait()
 {
-    if (SpinUntil(kIdleSpin, [this] { return Finished(); })) return;
+    if (SpinUntil(std::chrono::steady_clock::now() + kIdleSpin, [this] { return Finished(); })) return;
     std::unique_lock lock(doneMutex_);
     doneSignal_.wait(lock, [this] { return Finished(); });
 }
@@ -39,11 +39,7 @@ void ThreadPool::Job::Wait()
 bool ThreadPool::Job::Help(std::chrono::steady_clock::time_point until)
 {
     RunUnits(until);
-    while (!Finished()) {
-        if (std::chrono::steady_clock::now() >= until) return false;
-        std::this_thread::yield();
-    }
-    return true;
+    return SpinUntil(until, [this] { return Finished(); });
 }
 
 void ThreadPool::Job::RunUnits(std::chrono::steady_clock::time_point until)
@@ -145,12 +141,10 @@ void ThreadPool::Work()
             if (closing_) return;
             // Look out for the next job a while before sleeping: longer when
             // one is expected.
-            const auto left =
-                std::chrono::duration_cast<std::chrono::microseconds>(expected_ - std::chrono::steady_clock::now());
+            const auto until = std::max(std::chrono::steady_clock::now() + kIdleSpin, expected_);
             const unsigned seen = posted_.load(std::memory_order_relaxed);
             lock.unlock();
-            const bool posted =
-                SpinUntil(std::max(kIdleSpin, left), [&] { return posted_.load(std::memory_order_acquire) != seen; });
+            const bool posted = SpinUntil(until, [&] { return posted_.load(std::memory_order_acquire) != seen; });
             lock.lock();
             // Closing counts as posted too.
             if (!posted) wake_.wait(lock, [&] { return posted_.load(std::memory_order_relaxed) != seen; });
