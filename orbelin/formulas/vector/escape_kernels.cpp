@@ -2,10 +2,13 @@
 // choice between them.  Each level is the same source (escape_kernel_body.inc)
 // compiled under GCC's target pragma in a namespace of its own, so no function
 // built for a higher level can stand in for a baseline one; the processor's
-// features are asked once with __builtin_cpu_supports.
+// features are asked once.
 #include "formulas/vector/escape_kernels.h"
 
 #include <immintrin.h>
+#if __has_include(<sys/platform/x86.h>)
+#include <sys/platform/x86.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -186,6 +189,20 @@ namespace {
 
 [[gnu::target("avx")]] void ZeroUpper() { _mm256_zeroupper(); }
 
+#ifdef CPU_FEATURE_ACTIVE
+// The C library has already asked the processor (and the system, for the
+// registers it saves) at start-up.  Asking again costs: in a virtual machine
+// every cpuid instruction is a trip to the hypervisor, 10 us here, and the
+// compiler's own feature check runs about ten of them before main.
+Level DetectMachineLevel()
+{
+    if (CPU_FEATURE_ACTIVE(AVX512F) && CPU_FEATURE_ACTIVE(AVX512DQ) && CPU_FEATURE_ACTIVE(AVX512VL) &&
+        CPU_FEATURE_ACTIVE(POPCNT))
+        return Level::kAvx512;
+    if (CPU_FEATURE_ACTIVE(AVX2) && CPU_FEATURE_ACTIVE(POPCNT)) return Level::kAvx2;
+    return Level::kSse2;
+}
+#else
 Level DetectMachineLevel()
 {
     __builtin_cpu_init();
@@ -195,6 +212,7 @@ Level DetectMachineLevel()
     if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt")) return Level::kAvx2;
     return Level::kSse2;
 }
+#endif
 
 Level LevelFromEnvironment(Level machine)
 {
