@@ -51,12 +51,20 @@ std::string PngBytes(const TDensityImage& image, const TPngText& text, std::stri
     // libpng reports through the error callback; an exception leaves it
     // cleanly because no libpng frame holds resources of its own meanwhile.
     try {
+        // Room for the raw rows: the file is smaller, so it is never moved
+        // while it grows, and the pages left over are never touched.
+        out.reserve(image.Bytes.size() + image.Bytes.size() / 256 + 4096);
         png_set_write_fn(png, &out, AppendBytes, NoFlush);
         png_set_IHDR(png, info, png_uint_32(image.Width), png_uint_32(image.Height), image.SixteenBit ? 16 : 8,
                      image.Channels == 4 ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                      PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
         // Big pictures: a faster level costs little in size on these mostly flat areas.
         png_set_compression_level(png, 3);
+        // No row filter. A density picture is flat background and scattered
+        // hits, which no filter predicts: trying all five on every row (the
+        // library's default) took 2 to 5 times as long and the file came out
+        // 8 to 40% larger on the fern, white, black and 16-bit transparent.
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
         std::vector<png_text> chunks(text.size());
         for (std::size_t i = 0; i < text.size(); ++i) {
             chunks[i] = png_text{};

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <new>
 #include <thread>
 
@@ -287,27 +288,16 @@ bool TDensityBuffer::Allocate(int bucketWidth, int bucketHeight)
     return true;
 }
 
-TDensityTotals TDensityBuffer::Totals(std::uint64_t index) const
+void TDensityBuffer::AddSpills(std::uint64_t index, TDensityTotals& t) const
 {
-    TDensityTotals t;
-    if (buckets_) {
-        const Bucket& b = buckets_[index];
-        t.Count = b.CountRed & 0xFFFFFFFF;
-        t.Red = b.CountRed >> 32;
-        t.Green = b.GreenBlue & 0xFFFFFFFF;
-        t.Blue = b.GreenBlue >> 32;
+    auto it = std::lower_bound(Spills.begin(), Spills.end(), index,
+                               [](const Spill& s, std::uint64_t i) { return s.Index < i; });
+    for (; it != Spills.end() && it->Index == index; ++it) {
+        t.Count += it->Sums.CountRed & 0xFFFFFFFF;
+        t.Red += it->Sums.CountRed >> 32;
+        t.Green += it->Sums.GreenBlue & 0xFFFFFFFF;
+        t.Blue += it->Sums.GreenBlue >> 32;
     }
-    if (!Spills.empty()) {
-        auto it = std::lower_bound(Spills.begin(), Spills.end(), index,
-                                   [](const Spill& s, std::uint64_t i) { return s.Index < i; });
-        for (; it != Spills.end() && it->Index == index; ++it) {
-            t.Count += it->Sums.CountRed & 0xFFFFFFFF;
-            t.Red += it->Sums.CountRed >> 32;
-            t.Green += it->Sums.GreenBlue & 0xFFFFFFFF;
-            t.Blue += it->Sums.GreenBlue >> 32;
-        }
-    }
-    return t;
 }
 
 std::uint64_t DensityMemoryLimit()
@@ -641,15 +631,43 @@ TDensityImage ToneMapDensity(const TDensityBuffer& buffer, const TDensitySetting
     const double full = settings.SixteenBit ? 65535.0 : 255.0;
     const double perPixel = double(ss) * ss;
     const double background = settings.Background == TDensityBackground::White ? 1.0 : 0.0;
+    // One pixel's bytes from its premultiplied sums over its buckets.
+    auto store = [&](double alpha, double red, double green, double blue, std::uint8_t* out) {
+        alpha /= perPixel;
+        double channel[4] = {red / perPixel, green / perPixel, blue / perPixel, alpha};
+        if (image.Channels == 4) {
+            for (int c = 0; c < 3; ++c) channel[c] = alpha > 0 ? channel[c] / alpha : 0;
+        } else {
+            for (int c = 0; c < 3; ++c) channel[c] += background * (1 - alpha);
+        }
+        for (int c = 0; c < image.Channels; ++c) {
+            // Rounded half to even, as nearbyint rounds in the default mode:
+            // 0..65535 plus 2^52 leaves no bits below the units.
+            const double v = (std::clamp(channel[c], 0.0, 1.0) * full + 0x1p52) - 0x1p52;
+            if (settings.SixteenBit) {
+                const unsigned s = unsigned(v);
+                *out++ = std::uint8_t(s >> 8);
+                *out++ = std::uint8_t(s & 0xFF);
+            } else {
+                *out++ = std::uint8_t(v);
+            }
+        }
+    };
+    // Most of a picture is background: a pixel none of whose buckets was hit.
+    std::uint8_t empty[8];
+    const std::size_t pixelBytes = std::size_t(image.Channels) * (settings.SixteenBit ? 2 : 1);
+    store(0, 0, 0, 0, empty);
     InParallel(threads, std::uint64_t(image.Height), [&](std::uint64_t firstRow, std::uint64_t lastRow) {
         for (std::uint64_t py = firstRow; py < lastRow; ++py) {
             std::uint8_t* out = image.Bytes.data() + py * image.RowBytes();
-            for (int px = 0; px < image.Width; ++px) {
+            for (int px = 0; px < image.Width; ++px, out += pixelBytes) {
                 double alpha = 0, red = 0, green = 0, blue = 0;  // premultiplied
+                bool hit = false;
                 for (int sy = 0; sy < ss; ++sy) {
                     for (int sx = 0; sx < ss; ++sx) {
                         const TDensityTotals t = buffer.Totals(px * ss + sx, int(py) * ss + sy);
                         if (t.Count == 0) continue;
+                        hit = true;
                         const double a = t.Count < table.size() ? table[t.Count] : coverage(t.Count);
                         const double perHit = a / (255.0 * double(t.Count));
                         alpha += a;
@@ -658,23 +676,10 @@ TDensityImage ToneMapDensity(const TDensityBuffer& buffer, const TDensitySetting
                         blue += double(t.Blue) * perHit;
                     }
                 }
-                alpha /= perPixel;
-                double channel[4] = {red / perPixel, green / perPixel, blue / perPixel, alpha};
-                if (image.Channels == 4) {
-                    for (int c = 0; c < 3; ++c) channel[c] = alpha > 0 ? channel[c] / alpha : 0;
-                } else {
-                    for (int c = 0; c < 3; ++c) channel[c] += background * (1 - alpha);
-                }
-                for (int c = 0; c < image.Channels; ++c) {
-                    const double v = std::nearbyint(std::clamp(channel[c], 0.0, 1.0) * full);
-                    if (settings.SixteenBit) {
-                        const unsigned s = unsigned(v);
-                        *out++ = std::uint8_t(s >> 8);
-                        *out++ = std::uint8_t(s & 0xFF);
-                    } else {
-                        *out++ = std::uint8_t(v);
-                    }
-                }
+                if (hit)
+                    store(alpha, red, green, blue, out);
+                else
+                    std::memcpy(out, empty, pixelBytes);
             }
         }
     });

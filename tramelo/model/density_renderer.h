@@ -120,10 +120,24 @@ public:
                std::uint64_t(bx & ((1 << kTileWidthShift) - 1));
     }
     // By the stored index, 0..StoredBuckets() - 1.
-    TDensityTotals Totals(std::uint64_t index) const;
+    TDensityTotals Totals(std::uint64_t index) const
+    {
+        TDensityTotals t;
+        if (buckets_) {
+            const Bucket& b = buckets_[index];
+            t.Count = b.CountRed & 0xFFFFFFFF;
+            t.Red = b.CountRed >> 32;
+            t.Green = b.GreenBlue & 0xFFFFFFFF;
+            t.Blue = b.GreenBlue >> 32;
+        }
+        if (!Spills.empty()) AddSpills(index, t);
+        return t;
+    }
     TDensityTotals Totals(int bx, int by) const { return Totals(IndexOf(bx, by)); }
 
 private:
+    void AddSpills(std::uint64_t index, TDensityTotals& t) const;
+
     struct Unmap {
         std::size_t Bytes;
         void operator()(Bucket* p) const;
