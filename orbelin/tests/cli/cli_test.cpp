@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -96,6 +97,27 @@ TEST_F(CliTest, ComputeWritesTheMapFileThatUlozitWrites)
     const CliRun region = Cli("region c.grf");
     EXPECT_EQ(region.code, 0);
     EXPECT_EQ(region.out, "x = <-2 .. 0.5>, y = <-1.5 .. 1.5>     \n");
+}
+
+// The region is written with the user's decimal separator, read from the
+// locale at run time: the program must still find the system's locales
+// however it is linked.  A Czech locale is built into a folder of the test's
+// own (LOCPATH), so the machine needs only the locale definitions.
+TEST_F(CliTest, RegionFollowsTheUsersDecimalSeparator)
+{
+    if (!fs::exists("/usr/share/i18n/locales/cs_CZ")) GTEST_SKIP() << "no Czech locale definition to build from";
+    const fs::path locales = dir_ / "locales";
+    fs::create_directories(locales);
+    const std::string build = "localedef -i cs_CZ -f UTF-8 '" + (locales / "cs_CZ.UTF-8").string() + "' 2>/dev/null";
+    if (std::system(build.c_str()) != 0 || !fs::exists(locales / "cs_CZ.UTF-8" / "LC_NUMERIC"))
+        GTEST_SKIP() << "localedef could not build cs_CZ.UTF-8";
+    ASSERT_EQ(Cli("compute classic c.grf --iterations 4").code, 0) << Stderr();
+    const std::string command = "cd '" + dir_.string() + "' && LOCPATH='" + locales.string() +
+                                "' LC_ALL=cs_CZ.UTF-8 '" ORBELIN_CLI "' region c.grf";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    std::array<char, 256> line{};
+    ASSERT_NE(std::fgets(line.data(), int(line.size()), pipe.get()), nullptr);
+    EXPECT_STREQ(line.data(), "x = <-2 .. 0,5>, y = <-1,5 .. 1,5>     \n");
 }
 
 TEST_F(CliTest, ComputeInTheJuliaFormWithARegion)
