@@ -483,6 +483,15 @@ private slots:
     // then the window closes.
     void closingDuringAComputationStopsAndCloses()
     {
+        // sinus at 1000 iterations: a map of a fifth of a second or more, so
+        // the close comes while the work goes on however busy the machine is
+        // (the window's own thread computes a slice of it before it sees to
+        // its events).  The limit of the map opened at the start holds for
+        // the new one.
+        MapView slow;
+        NewFractal(slow, 5, nullptr);
+        slow.current->SetMaxIter(1000);
+        QVERIFY(!SaveMapFile(slow, Path("default.grf")));
         auto win = Start();
         bool refused = false;
         WhenShown<ProgressWindow>([&](ProgressWindow* bar) {
@@ -494,17 +503,16 @@ private slots:
             });
             poll->start(0);
         });
-        // sinus, whose scalar formula keeps the workers busy long enough for
-        // the close to come while they work
         win->RunCommand(Command::NewFractal, 5);
         QVERIFY(refused);
         QVERIFY(!win->progressWindow->isVisible());
         QVERIFY(!win->isVisible());
         QVERIFY(!win->Busy());
         // stopped, not run to its end
+        QCOMPARE(win->View().iterationSetting, 1000);
         auto fresh = CreateFractal(5);
-        fresh->SetMaxIter(128);
-        fresh->SetBailout(256);
+        fresh->SetMaxIter(win->View().iterationSetting);
+        fresh->SetBailout(win->View().bailoutSetting);
         fresh->ComputeAll();
         QVERIFY(win->View().current->map != fresh->map);
     }
