@@ -292,12 +292,7 @@ void TDensityBuffer::AddSpills(std::uint64_t index, TDensityTotals& t) const
 {
     auto it = std::lower_bound(Spills.begin(), Spills.end(), index,
                                [](const Spill& s, std::uint64_t i) { return s.Index < i; });
-    for (; it != Spills.end() && it->Index == index; ++it) {
-        t.Count += it->Sums.CountRed & 0xFFFFFFFF;
-        t.Red += it->Sums.CountRed >> 32;
-        t.Green += it->Sums.GreenBlue & 0xFFFFFFFF;
-        t.Blue += it->Sums.GreenBlue >> 32;
-    }
+    for (; it != Spills.end() && it->Index == index; ++it) Add(t, it->Sums);
 }
 
 std::uint64_t DensityMemoryLimit()

@@ -123,19 +123,20 @@ public:
     TDensityTotals Totals(std::uint64_t index) const
     {
         TDensityTotals t;
-        if (buckets_) {
-            const Bucket& b = buckets_[index];
-            t.Count = b.CountRed & 0xFFFFFFFF;
-            t.Red = b.CountRed >> 32;
-            t.Green = b.GreenBlue & 0xFFFFFFFF;
-            t.Blue = b.GreenBlue >> 32;
-        }
+        if (buckets_) Add(t, buckets_[index]);
         if (!Spills.empty()) AddSpills(index, t);
         return t;
     }
     TDensityTotals Totals(int bx, int by) const { return Totals(IndexOf(bx, by)); }
 
 private:
+    static void Add(TDensityTotals& t, const Bucket& b)
+    {
+        t.Count += b.CountRed & 0xFFFFFFFF;
+        t.Red += b.CountRed >> 32;
+        t.Green += b.GreenBlue & 0xFFFFFFFF;
+        t.Blue += b.GreenBlue >> 32;
+    }
     void AddSpills(std::uint64_t index, TDensityTotals& t) const;
 
     struct Unmap {

@@ -190,30 +190,24 @@ namespace {
 
 [[gnu::target("avx")]] void ZeroUpper() { _mm256_zeroupper(); }
 
-#ifdef CPU_FEATURE_ACTIVE
-// The C library has already asked the processor (and the system, for the
-// registers it saves) at start-up.  Asking again costs: in a virtual machine
+// Where the C library tells, its own findings at start-up (and the system's,
+// for the registers it saves).  Asking again costs: in a virtual machine
 // every cpuid instruction is a trip to the hypervisor, 10 us here, and the
 // compiler's own feature check runs about ten of them before main.
-Level DetectMachineLevel()
-{
-    if (CPU_FEATURE_ACTIVE(AVX512F) && CPU_FEATURE_ACTIVE(AVX512DQ) && CPU_FEATURE_ACTIVE(AVX512VL) &&
-        CPU_FEATURE_ACTIVE(POPCNT))
-        return Level::kAvx512;
-    if (CPU_FEATURE_ACTIVE(AVX2) && CPU_FEATURE_ACTIVE(POPCNT)) return Level::kAvx2;
-    return Level::kSse2;
-}
+#ifdef CPU_FEATURE_ACTIVE
+#define ORBELIN_HAS(glibcName, gccName) CPU_FEATURE_ACTIVE(glibcName)
 #else
+#define ORBELIN_HAS(glibcName, gccName) (__builtin_cpu_init(), __builtin_cpu_supports(gccName))
+#endif
 Level DetectMachineLevel()
 {
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512vl") &&
-        __builtin_cpu_supports("popcnt"))
+    if (ORBELIN_HAS(AVX512F, "avx512f") && ORBELIN_HAS(AVX512DQ, "avx512dq") && ORBELIN_HAS(AVX512VL, "avx512vl") &&
+        ORBELIN_HAS(POPCNT, "popcnt"))
         return Level::kAvx512;
-    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt")) return Level::kAvx2;
+    if (ORBELIN_HAS(AVX2, "avx2") && ORBELIN_HAS(POPCNT, "popcnt")) return Level::kAvx2;
     return Level::kSse2;
 }
-#endif
+#undef ORBELIN_HAS
 
 Level LevelFromEnvironment(Level machine)
 {

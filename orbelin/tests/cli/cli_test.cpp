@@ -27,10 +27,12 @@ struct CliRun {
     std::string out;
 };
 
-// Runs orbelin-cli in dir with the C locale; stderr goes to dir/stderr.
-CliRun RunCli(const fs::path& dir, const std::string& arguments)
+// Runs orbelin-cli in dir with the C locale, or the given environment; stderr
+// goes to dir/stderr.
+CliRun RunCli(const fs::path& dir, const std::string& arguments, const std::string& environment = "LC_ALL=C")
 {
-    const std::string command = "cd '" + dir.string() + "' && LC_ALL=C '" ORBELIN_CLI "' " + arguments + " 2>stderr";
+    const std::string command =
+        "cd '" + dir.string() + "' && " + environment + " '" ORBELIN_CLI "' " + arguments + " 2>stderr";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     std::string out;
     std::array<char, 4096> buffer;
@@ -114,12 +116,9 @@ TEST_F(CliTest, RegionFollowsTheUsersDecimalSeparator)
     ASSERT_EQ(Cli("compute classic c.grf --iterations 4").code, 0) << Stderr();
     // The C library's newlocale keeps 84 bytes of the LOCPATH list for
     // good; the sanitizer build would report that as our leak.
-    const std::string command = "cd '" + dir_.string() + "' && LOCPATH='" + locales.string() +
-                                "' LC_ALL=cs_CZ.UTF-8 ASAN_OPTIONS=detect_leaks=0 '" ORBELIN_CLI "' region c.grf";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    std::array<char, 256> line{};
-    ASSERT_NE(std::fgets(line.data(), int(line.size()), pipe.get()), nullptr);
-    EXPECT_STREQ(line.data(), "x = <-2 .. 0,5>, y = <-1,5 .. 1,5>     \n");
+    const CliRun region = RunCli(dir_, "region c.grf",
+                                 "LOCPATH='" + locales.string() + "' LC_ALL=cs_CZ.UTF-8 ASAN_OPTIONS=detect_leaks=0");
+    EXPECT_EQ(region.out, "x = <-2 .. 0,5>, y = <-1,5 .. 1,5>     \n");
 }
 
 TEST_F(CliTest, ComputeInTheJuliaFormWithARegion)
