@@ -597,7 +597,8 @@ TDensityImage ToneMapDensity(const TDensityBuffer& buffer, const TDensitySetting
     image.Height = settings.Height;
     image.Channels = settings.Background == TDensityBackground::Transparent ? 4 : 3;
     image.SixteenBit = settings.SixteenBit;
-    image.Bytes.assign(image.RowBytes() * std::size_t(image.Height), 0);
+    // Every byte is written below, each row by the thread that works it out.
+    image.Bytes.resize(image.RowBytes() * std::size_t(image.Height));
     const int ss = settings.Supersample;
     const int threads = RequestedThreads(settings);
     const std::uint64_t buckets = buffer.StoredBuckets();

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "model/output_transform.h"
@@ -55,6 +57,33 @@ struct TDensityProgress {
     std::atomic<bool> Cancel{false};
 };
 
+// An allocator whose resize leaves new elements uninitialised, for buffers
+// that are written whole right after. A fresh page costs its first touch, the
+// more so in a virtual machine; zeroing a large picture first would pay it
+// on one thread only to overwrite every byte.
+template <typename T>
+struct TUninitialisedAllocator : std::allocator<T> {
+    template <typename U>
+    struct rebind {
+        using other = TUninitialisedAllocator<U>;
+    };
+    TUninitialisedAllocator() = default;
+    template <typename U>
+    TUninitialisedAllocator(const TUninitialisedAllocator<U>&) noexcept
+    {
+    }
+    template <typename U>
+    void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>)
+    {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* p, Args&&... args)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+
 // Pixels row by row from the top; channels RGB (or RGBA on the transparent
 // background), one byte each or two bytes big-endian in 16-bit output.
 struct TDensityImage {
@@ -62,7 +91,7 @@ struct TDensityImage {
     int Height = 0;
     int Channels = 3;
     bool SixteenBit = false;
-    std::vector<std::uint8_t> Bytes;
+    std::vector<std::uint8_t, TUninitialisedAllocator<std::uint8_t>> Bytes;
 
     std::size_t RowBytes() const { return std::size_t(Width) * Channels * (SixteenBit ? 2 : 1); }
     // One channel of one pixel scaled to 0..255 (the high byte in 16-bit output).
