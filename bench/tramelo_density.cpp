@@ -2,6 +2,7 @@
 // beside a bare loop of the same maps with the same density accumulation, one
 // thread against two, and a whole render of 100 million points.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -9,6 +10,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <string>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -206,18 +209,22 @@ void DensityScaling(benchmark::State& state)
 }
 BENCHMARK(DensityScaling)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(5);
 
-// The whole picture: 100 million points, tone mapping and the PNG encoding.
+// The whole picture as the command line makes it: 100 million points, then
+// tone-mapped band by band into its PNG file.
 void Fern100M(benchmark::State& state)
 {
     const TScene scene = Fern();
     const TDensitySettings settings = Settings(100000000, 0);
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("tramelo_bench_fern_" + std::to_string(::getpid()) + ".png");
     const TCpuClock cpu;
     for (auto _ : state) {
-        const TDensityResult result = RenderDensity(scene, settings);
-        const std::string png = PngBytes(result.Image, {});
-        benchmark::DoNotOptimize(png.data());
+        TDensityResult result;
+        const TWriteResult written = RenderDensityPngFile(scene, settings, file.string(), "fern", result);
+        if (!written.ok || !result.Error.empty()) state.SkipWithError("the picture was not written");
     }
     Report(state, 1e8 * double(state.iterations()), cpu.Seconds());
+    std::filesystem::remove(file);
 }
 BENCHMARK(Fern100M)->Unit(benchmark::kSecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(1);
 

@@ -2,12 +2,14 @@
 //     [--brightness B] [--background white|black|transparent] [--seed N] [--threads T]
 //     [--output-view [--zoom Z] [--pan X Y]] [--method 0..6] [--16bit]
 // The high-quality density picture of the document, written as PNG.
+#include <pthread.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -158,23 +160,52 @@ int RunRenderHq(const Args& args)
 
     TDensityProgress progress;
     TDensityResult result;
+    const std::string name = std::filesystem::path(paths[0]).stem().string();
     const auto start = std::chrono::steady_clock::now();
-    std::atomic<bool> finished{false};
-    std::thread render([&] {
-        result = RenderDensity(scene, settings, &progress);
-        finished = true;
-    });
+    // Ctrl+C, a hang-up or a termination asks the render to stop: the walk
+    // between two chunks, the file between two bands, and any old file stays
+    // as it was with no temporary file left behind. The signals are held on
+    // every thread of the render (the threads it starts inherit that) and
+    // taken by the reporting thread alone, which also shows the progress on a
+    // terminal; the render wakes it with SIGUSR2 when it is over.
+    sigset_t stopping;
+    sigemptyset(&stopping);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&stopping, signal);
+    sigset_t taken = stopping;
+    sigaddset(&taken, SIGUSR2);
+    sigset_t before;
+    pthread_sigmask(SIG_BLOCK, &taken, &before);
     const bool terminal = ::isatty(STDERR_FILENO) == 1;
-    if (terminal) {
-        // Polled rather than called back, so the walkers never wait for the terminal.
+    std::atomic<bool> finished{false};
+    int caught = 0;
+    std::thread reporter([&] {
+        const timespec pause{0, 250000000};
         while (!finished.load()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(250));
-            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            ShowProgress(progress.Done.load(), settings.Points, seconds);
+            const int signal = sigtimedwait(&taken, nullptr, &pause);
+            if (signal > 0 && sigismember(&stopping, signal)) {
+                caught = signal;
+                progress.Cancel = true;
+            } else if (signal < 0 && terminal && !finished.load()) {
+                const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                ShowProgress(progress.Done.load(), settings.Points, seconds);
+            }
         }
-    }
-    render.join();
+    });
+    const TWriteResult written = RenderDensityPngFile(scene, settings, paths[1], name, result, &progress);
+    finished = true;
+    pthread_kill(reporter.native_handle(), SIGUSR2);
+    reporter.join();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (caught != 0) {
+        if (terminal) std::fprintf(stderr, "\n");
+        std::fprintf(stderr, "Vykreslování bylo přerušeno.\n");
+        // Ended as the signal ends a program, so that the shell sees why.
+        std::signal(caught, SIG_DFL);
+        std::raise(caught);
+        pthread_sigmask(SIG_SETMASK, &before, nullptr);
+        return 1;
+    }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
     if (terminal) {
         ShowProgress(settings.Points, settings.Points, seconds);
         std::fprintf(stderr, "\n");
@@ -184,8 +215,6 @@ int RunRenderHq(const Args& args)
         return 2;
     }
 
-    const std::string name = std::filesystem::path(paths[0]).stem().string();
-    const TWriteResult written = WritePngFile(paths[1], result.Image, DensityPngText(name, settings, result));
     if (!written.ok) {
         std::fprintf(stderr, "%s\n", written.error.c_str());
         return 1;

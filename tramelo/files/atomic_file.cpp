@@ -109,24 +109,6 @@ TTarget Resolve(const std::string& path)
     return t;
 }
 
-bool WriteAll(int fd, const std::string& content)
-{
-    if (Injected(TFileOperation::Write)) return false;
-    const char* p = content.data();
-    size_t left = content.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (n == 0) errno = EIO;
-            return false;
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 // A rename is only lasting once the folder that holds the new name is on disk.
 int SyncFolder(const std::string& folder)
 {
@@ -141,7 +123,25 @@ int SyncFolder(const std::string& folder)
 }
 }  // namespace
 
+int WriteAllBytes(int fd, const void* data, std::size_t size)
+{
+    const char* p = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t n = ::write(fd, p, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return n == 0 ? EIO : errno;
+        p += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
 TWriteResult WriteFileAtomically(const std::string& path, const std::string& content)
+{
+    return WriteFileAtomically(path, [&](int fd) { return WriteAllBytes(fd, content.data(), content.size()); });
+}
+
+TWriteResult WriteFileAtomically(const std::string& path, const std::function<int(int fd)>& write)
 {
     const TSignalsHeld held;
     const TTarget target = Resolve(path);
@@ -157,7 +157,8 @@ TWriteResult WriteFileAtomically(const std::string& path, const std::string& con
         ::unlink(name.c_str());
         return Failure(path, err);
     };
-    if (!WriteAll(fd, content)) return abandon(errno);
+    if (Injected(TFileOperation::Write)) return abandon(errno);
+    if (const int err = write(fd)) return abandon(err);
     // The replaced file keeps its owner and group where we may give them, and
     // its permissions; a new file gets what the user's umask allows.
     if (target.Exists) {

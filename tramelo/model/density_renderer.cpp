@@ -89,16 +89,14 @@ std::size_t BinCount(const TDensitySettings& s) { return std::size_t(BucketCount
 // Records of one bin's batch: as many as the bins leave room for.
 std::size_t BatchRecords(std::size_t bins) { return std::clamp(kBatchedRecords / bins, kLeastBatch, kMostBatch); }
 
-std::uint64_t ImageBytes(const TDensitySettings& s)
+// The picture's share: two bands and a few megabytes of encoded file.
+std::uint64_t PictureBytes(const TDensitySettings& s)
 {
     const int channels = s.Background == TDensityBackground::Transparent ? 4 : 3;
-    return std::uint64_t(s.Width) * s.Height * channels * (s.SixteenBit ? 2 : 1);
-}
-
-int RequestedThreads(const TDensitySettings& s)
-{
-    if (s.Threads > 0) return s.Threads;
-    return std::max(1u, std::thread::hardware_concurrency());
+    const std::uint64_t rowBytes = std::uint64_t(s.Width) * std::uint64_t(channels) * (s.SixteenBit ? 2 : 1);
+    const std::uint64_t bandRows =
+        s.Width > 0 && s.Height > 0 ? std::uint64_t(DensityBandRows(s.Width, s.Height, channels, s.SixteenBit)) : 0;
+    return 2 * bandRows * rowBytes + (std::uint64_t{2} << 20);
 }
 
 // The chances the output window's walk gives each slot: the running sum of
@@ -295,6 +293,19 @@ void TDensityBuffer::AddSpills(std::uint64_t index, TDensityTotals& t) const
     for (; it != Spills.end() && it->Index == index; ++it) Add(t, it->Sums);
 }
 
+int DensityBandRows(int width, int height, int channels, bool sixteenBit)
+{
+    const std::size_t rowBytes = std::size_t(width) * std::size_t(channels) * (sixteenBit ? 2 : 1);
+    return int(std::clamp<std::size_t>(kDensityBandBytes / std::max<std::size_t>(rowBytes, 1), 1,
+                                       std::size_t(std::max(height, 1))));
+}
+
+int DensityThreads(const TDensitySettings& s)
+{
+    if (s.Threads > 0) return s.Threads;
+    return int(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 std::uint64_t DensityMemoryLimit()
 {
     const long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGE_SIZE);
@@ -304,18 +315,17 @@ std::uint64_t DensityMemoryLimit()
 
 std::uint64_t DensityMemoryNeeded(const TDensitySettings& settings, int workers, bool sharedBuffer)
 {
-    // The picture is held twice at most: as pixels and as the encoded file.
-    if (workers < 1) return 2 * ImageBytes(settings);
+    if (workers < 1) return PictureBytes(settings);
     const std::uint64_t buckets = BucketCount(settings), extra = std::uint64_t(workers - 1);
     if (!sharedBuffer) {
         // A buffer for each worker, and a map of where it hit for each but the first.
         return (extra + 1) * buckets * sizeof(Bucket) + extra * ((buckets >> kGranuleShift) + 1) +
-               2 * ImageBytes(settings);
+               PictureBytes(settings);
     }
     // One buffer; with two or more workers, each one's batches and their fill counts.
     const std::uint64_t bins = BinCount(settings);
     const std::uint64_t batches = workers > 1 ? bins * (BatchRecords(bins) + 1) * sizeof(std::uint32_t) : 0;
-    return buckets * sizeof(Bucket) + std::uint64_t(workers) * batches + 2 * ImageBytes(settings);
+    return buckets * sizeof(Bucket) + std::uint64_t(workers) * batches + PictureBytes(settings);
 }
 
 bool DensitySharesBuffer(const TDensitySettings& settings, int workers, std::uint64_t limit)
@@ -327,7 +337,7 @@ int DensityWorkerCount(const TDensitySettings& settings, std::uint64_t limit)
 {
     const std::uint64_t chunks = (settings.Points + kDensityChunkPoints - 1) / kDensityChunkPoints;
     int workers =
-        int(std::min<std::uint64_t>(std::uint64_t(RequestedThreads(settings)), std::max<std::uint64_t>(1, chunks)));
+        int(std::min<std::uint64_t>(std::uint64_t(DensityThreads(settings)), std::max<std::uint64_t>(1, chunks)));
     while (workers > 0 && DensityMemoryNeeded(settings, workers, DensitySharesBuffer(settings, workers, limit)) > limit)
         --workers;
     return workers;
@@ -590,21 +600,13 @@ TDensityBuffer AccumulateDensity(const TScene& original, const TDensitySettings&
     return buffer;
 }
 
-TDensityImage ToneMapDensity(const TDensityBuffer& buffer, const TDensitySettings& settings)
+TDensityToneMap::TDensityToneMap(const TDensityBuffer& buffer, const TDensitySettings& settings)
+    : buffer_(buffer), settings_(settings)
 {
-    TDensityImage image;
-    image.Width = settings.Width;
-    image.Height = settings.Height;
-    image.Channels = settings.Background == TDensityBackground::Transparent ? 4 : 3;
-    image.SixteenBit = settings.SixteenBit;
-    // Every byte is written below, each row by the thread that works it out.
-    image.Bytes.resize(image.RowBytes() * std::size_t(image.Height));
-    const int ss = settings.Supersample;
-    const int threads = RequestedThreads(settings);
-    const std::uint64_t buckets = buffer.StoredBuckets();
-
     // The densest bucket sets the scale, so the picture keeps its look
     // whatever the number of points.
+    const int threads = DensityThreads(settings);
+    const std::uint64_t buckets = buffer.StoredBuckets();
     std::vector<std::uint64_t> partMax(std::size_t(threads), 0);
     std::atomic<int> part{0};
     InParallel(threads, buckets, [&](std::uint64_t first, std::uint64_t last) {
@@ -612,73 +614,95 @@ TDensityImage ToneMapDensity(const TDensityBuffer& buffer, const TDensitySetting
         for (std::uint64_t i = first; i < last; ++i) m = std::max(m, buffer.Totals(i).Count);
         partMax[std::size_t(part.fetch_add(1))] = m;
     });
-    const std::uint64_t maxCount = *std::max_element(partMax.begin(), partMax.end());
-    const double logMax = std::log1p(double(maxCount));
-    const double exponent = 1.0 / settings.Gamma;
-    auto coverage = [&](std::uint64_t count) {
-        if (count == 0) return 0.0;
-        const double v = std::min(1.0, settings.Brightness * std::log1p(double(count)) / logMax);
-        return std::pow(v, exponent);
-    };
-    // Most buckets hold few hits: their coverage comes from a table.
-    std::vector<double> table(4096);
-    for (std::size_t c = 0; c < table.size(); ++c) table[c] = maxCount ? coverage(c) : 0.0;
+    maxCount_ = *std::max_element(partMax.begin(), partMax.end());
+    logMax_ = std::log1p(double(maxCount_));
+    table_.resize(4096);
+    for (std::size_t c = 0; c < table_.size(); ++c) table_[c] = maxCount_ && c ? Coverage(c) : 0.0;
+    StorePixel(0, 0, 0, 0, empty_);
+}
 
-    const double full = settings.SixteenBit ? 65535.0 : 255.0;
+double TDensityToneMap::Coverage(std::uint64_t count) const
+{
+    const double v = std::min(1.0, settings_.Brightness * std::log1p(double(count)) / logMax_);
+    return std::pow(v, 1.0 / settings_.Gamma);
+}
+
+// One pixel's bytes from its premultiplied sums over its buckets.
+void TDensityToneMap::StorePixel(double alpha, double red, double green, double blue, std::uint8_t* out) const
+{
+    const int ss = settings_.Supersample;
     const double perPixel = double(ss) * ss;
-    const double background = settings.Background == TDensityBackground::White ? 1.0 : 0.0;
-    // One pixel's bytes from its premultiplied sums over its buckets.
-    auto store = [&](double alpha, double red, double green, double blue, std::uint8_t* out) {
-        alpha /= perPixel;
-        double channel[4] = {red / perPixel, green / perPixel, blue / perPixel, alpha};
-        if (image.Channels == 4) {
-            for (int c = 0; c < 3; ++c) channel[c] = alpha > 0 ? channel[c] / alpha : 0;
+    const double full = settings_.SixteenBit ? 65535.0 : 255.0;
+    const double background = settings_.Background == TDensityBackground::White ? 1.0 : 0.0;
+    const int channels = Channels();
+    alpha /= perPixel;
+    double channel[4] = {red / perPixel, green / perPixel, blue / perPixel, alpha};
+    if (channels == 4) {
+        for (int c = 0; c < 3; ++c) channel[c] = alpha > 0 ? channel[c] / alpha : 0;
+    } else {
+        for (int c = 0; c < 3; ++c) channel[c] += background * (1 - alpha);
+    }
+    for (int c = 0; c < channels; ++c) {
+        // Rounded half to even, as nearbyint rounds in the default mode:
+        // 0..65535 plus 2^52 leaves no bits below the units.
+        const double v = (std::clamp(channel[c], 0.0, 1.0) * full + 0x1p52) - 0x1p52;
+        if (settings_.SixteenBit) {
+            const unsigned s = unsigned(v);
+            *out++ = std::uint8_t(s >> 8);
+            *out++ = std::uint8_t(s & 0xFF);
         } else {
-            for (int c = 0; c < 3; ++c) channel[c] += background * (1 - alpha);
+            *out++ = std::uint8_t(v);
         }
-        for (int c = 0; c < image.Channels; ++c) {
-            // Rounded half to even, as nearbyint rounds in the default mode:
-            // 0..65535 plus 2^52 leaves no bits below the units.
-            const double v = (std::clamp(channel[c], 0.0, 1.0) * full + 0x1p52) - 0x1p52;
-            if (settings.SixteenBit) {
-                const unsigned s = unsigned(v);
-                *out++ = std::uint8_t(s >> 8);
-                *out++ = std::uint8_t(s & 0xFF);
-            } else {
-                *out++ = std::uint8_t(v);
+    }
+}
+
+void TDensityToneMap::Row(int py, std::uint8_t* out) const
+{
+    const int ss = settings_.Supersample;
+    const std::size_t pixelBytes = std::size_t(Channels()) * (SixteenBit() ? 2 : 1);
+    for (int px = 0; px < settings_.Width; ++px, out += pixelBytes) {
+        double alpha = 0, red = 0, green = 0, blue = 0;  // premultiplied
+        bool hit = false;
+        for (int sy = 0; sy < ss; ++sy) {
+            for (int sx = 0; sx < ss; ++sx) {
+                const TDensityTotals t = buffer_.Totals(px * ss + sx, py * ss + sy);
+                if (t.Count == 0) continue;
+                hit = true;
+                const double a = t.Count < table_.size() ? table_[t.Count] : Coverage(t.Count);
+                const double perHit = a / (255.0 * double(t.Count));
+                alpha += a;
+                red += double(t.Red) * perHit;
+                green += double(t.Green) * perHit;
+                blue += double(t.Blue) * perHit;
             }
         }
-    };
-    // Most of a picture is background: a pixel none of whose buckets was hit.
-    std::uint8_t empty[8];
-    const std::size_t pixelBytes = std::size_t(image.Channels) * (settings.SixteenBit ? 2 : 1);
-    store(0, 0, 0, 0, empty);
-    InParallel(threads, std::uint64_t(image.Height), [&](std::uint64_t firstRow, std::uint64_t lastRow) {
-        for (std::uint64_t py = firstRow; py < lastRow; ++py) {
-            std::uint8_t* out = image.Bytes.data() + py * image.RowBytes();
-            for (int px = 0; px < image.Width; ++px, out += pixelBytes) {
-                double alpha = 0, red = 0, green = 0, blue = 0;  // premultiplied
-                bool hit = false;
-                for (int sy = 0; sy < ss; ++sy) {
-                    for (int sx = 0; sx < ss; ++sx) {
-                        const TDensityTotals t = buffer.Totals(px * ss + sx, int(py) * ss + sy);
-                        if (t.Count == 0) continue;
-                        hit = true;
-                        const double a = t.Count < table.size() ? table[t.Count] : coverage(t.Count);
-                        const double perHit = a / (255.0 * double(t.Count));
-                        alpha += a;
-                        red += double(t.Red) * perHit;
-                        green += double(t.Green) * perHit;
-                        blue += double(t.Blue) * perHit;
-                    }
-                }
-                if (hit)
-                    store(alpha, red, green, blue, out);
-                else
-                    std::memcpy(out, empty, pixelBytes);
-            }
-        }
+        // Most of a picture is background.
+        if (hit)
+            StorePixel(alpha, red, green, blue, out);
+        else
+            std::memcpy(out, empty_, pixelBytes);
+    }
+}
+
+void TDensityToneMap::Rows(int first, int last, std::uint8_t* out, int threads) const
+{
+    if (last <= first) return;
+    InParallel(threads, std::uint64_t(last - first), [&](std::uint64_t from, std::uint64_t to) {
+        for (std::uint64_t r = from; r < to; ++r) Row(first + int(r), out + r * RowBytes());
     });
+}
+
+TDensityImage ToneMapDensity(const TDensityBuffer& buffer, const TDensitySettings& settings)
+{
+    const TDensityToneMap tone(buffer, settings);
+    TDensityImage image;
+    image.Width = tone.Width();
+    image.Height = tone.Height();
+    image.Channels = tone.Channels();
+    image.SixteenBit = tone.SixteenBit();
+    // Every byte is written below, each row by the thread that works it out.
+    image.Bytes.resize(tone.RowBytes() * std::size_t(image.Height));
+    tone.Rows(0, image.Height, image.Bytes.data(), DensityThreads(settings));
     return image;
 }
 

@@ -28,6 +28,10 @@ constexpr int kDensityRunIn = 20;
 // A walk whose point leaves this range (or stops being finite) is restarted.
 constexpr double kDensityWalkLimit = 1e15;
 
+// Rows are tone-mapped this many bytes at a time when a picture goes to its
+// file, two bands at once: one encoded while the next is worked out.
+constexpr std::size_t kDensityBandBytes = std::size_t{4} << 20;
+
 inline constexpr const char* kDensityOutOfMemory = "Pro obrázek není dost volné paměti!";
 
 enum class TDensityBackground { White, Black, Transparent };
@@ -194,9 +198,10 @@ int DensityWorkerCount(const TDensitySettings& settings, std::uint64_t limit = D
 // Whether that many workers share the one buffer, adding their hits in
 // batches: only when a buffer for each would not fit into `limit`.
 bool DensitySharesBuffer(const TDensitySettings& settings, int workers, std::uint64_t limit = DensityMemoryLimit());
-// Bytes a render takes with that many workers, the picture and its file
-// included: a buffer for each and a map of where it hit for each but the
-// first, or with `sharedBuffer` the one buffer and each worker's batches.
+// Bytes a render into a file takes with that many workers: a buffer for each
+// and a map of where it hit for each but the first, or with `sharedBuffer`
+// the one buffer and each worker's batches; and the two bands of the picture
+// on their way into the file with what the encoder holds back.
 std::uint64_t DensityMemoryNeeded(const TDensitySettings& settings, int workers, bool sharedBuffer = false);
 // Empty when the settings and the scene can be rendered, else the Czech reason.
 std::string CheckDensitySettings(const TScene& scene, const TDensitySettings& settings,
@@ -207,10 +212,44 @@ std::string CheckDensitySettings(const TScene& scene, const TDensitySettings& se
 TDensityBuffer AccumulateDensity(const TScene& scene, const TDensitySettings& settings, TDensityResult& result,
                                  TDensityProgress* progress = nullptr, std::uint64_t limit = DensityMemoryLimit());
 // Logarithmic density with brightness and gamma over the background; each
-// pixel averages its supersampled buckets.
-TDensityImage ToneMapDensity(const TDensityBuffer& buffer, const TDensitySettings& settings);
+// pixel averages its supersampled buckets. The scale comes from the densest
+// bucket, found once; then any rows can be worked out, in any order, so a
+// large picture can go to its file a band at a time and never be held whole.
+class TDensityToneMap {
+public:
+    TDensityToneMap(const TDensityBuffer& buffer, const TDensitySettings& settings);
 
-// Check, walk and tone-map: the whole render.
+    int Width() const { return settings_.Width; }
+    int Height() const { return settings_.Height; }
+    int Channels() const { return settings_.Background == TDensityBackground::Transparent ? 4 : 3; }
+    bool SixteenBit() const { return settings_.SixteenBit; }
+    std::size_t RowBytes() const { return std::size_t(Width()) * std::size_t(Channels()) * (SixteenBit() ? 2 : 1); }
+    // Rows first..last - 1 into `out`, RowBytes() apart, on up to `threads` threads.
+    void Rows(int first, int last, std::uint8_t* out, int threads) const;
+
+private:
+    void Row(int py, std::uint8_t* out) const;
+    double Coverage(std::uint64_t count) const;
+    void StorePixel(double alpha, double red, double green, double blue, std::uint8_t* out) const;
+
+    const TDensityBuffer& buffer_;
+    TDensitySettings settings_;
+    std::uint64_t maxCount_ = 0;
+    double logMax_ = 0;
+    std::vector<double> table_;   // the coverage of the small counts most buckets hold
+    std::uint8_t empty_[8] = {};  // a pixel none of whose buckets was hit
+};
+
+// Rows of one such band for a picture of that shape: at least one, at most all.
+int DensityBandRows(int width, int height, int channels, bool sixteenBit);
+
+// The whole picture at once, on the settings' threads.
+TDensityImage ToneMapDensity(const TDensityBuffer& buffer, const TDensitySettings& settings);
+// Threads the settings ask for: their number, or every core for 0.
+int DensityThreads(const TDensitySettings& settings);
+
+// Check, walk and tone-map: the whole render, the picture held in memory
+// (previews; a file is written band by band, see png_file.h).
 TDensityResult RenderDensity(const TScene& scene, const TDensitySettings& settings,
                              TDensityProgress* progress = nullptr);
 

@@ -277,16 +277,12 @@ bool DensityRenderDialog::StartRender()
     // The walkers get their own copy: the person may edit on while they run.
     worker_ = std::thread([this, scene = scene_, name] {
         try {
-            result_ = RenderDensity(scene, running_, &progress_);
-            if (result_.Error.empty() && !result_.Cancelled) {
-                const TWriteResult written =
-                    WritePngFile(target_, result_.Image, DensityPngText(name, running_, result_));
-                if (!written.ok) writeError_ = written.error;
-            }
+            // Tone-mapped band by band into the file: the picture is never held whole.
+            const TWriteResult written = RenderDensityPngFile(scene, running_, target_, name, result_, &progress_);
+            if (!written.ok) writeError_ = written.error;
         } catch (const std::exception& e) {
             writeError_ = e.what();  // shown like any failure of a command
         }
-        result_.Image = TDensityImage{};  // free the picture before the window hears of it
         done_ = true;
     });
     elapsed_.start();

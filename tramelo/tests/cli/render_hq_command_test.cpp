@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 
 #include "tests/cli/cli_fixture.h"
 #include "tests/files/png_reader.h"
@@ -100,6 +108,51 @@ TEST_F(RenderHqCommand, RefusesBadInputWithAClearMessage)
         EXPECT_EQ(run.Err.substr(0, c.err.size()), c.err) << c.args;
         EXPECT_FALSE(std::filesystem::exists(out)) << c.args;
     }
+}
+
+// Whether the program holds SIGTERM back on its main thread: then the render
+// is under way and a termination asks it to stop instead of killing it.
+bool HoldsTermination(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("SigBlk:", 0) == 0) return (std::stoull(line.substr(7), nullptr, 16) >> (SIGTERM - 1) & 1) != 0;
+    return false;
+}
+
+TEST_F(RenderHqCommand, ATerminationStopsTheRenderAndKeepsTheOldFile)
+{
+    const std::string out = (dir / "old.png").string();
+    std::ofstream(out) << "old";
+    const std::string err = (dir / "err").string();
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (std::freopen(err.c_str(), "w", stderr) == nullptr) _exit(126);
+        // A trillion points: only the stop ends this in reasonable time.
+        execl(TRAMELO_CLI, TRAMELO_CLI, "render-hq", kFern.c_str(), out.c_str(), "--size", "800x600", "--points",
+              "1000000000000", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // Half a minute at most, so that a program that never holds it fails
+    // here instead of running on.
+    for (int tries = 0; !HoldsTermination(pid) && tries < 6000; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (!HoldsTermination(pid)) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        FAIL() << "the render never held SIGTERM back";
+    }
+    kill(pid, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(WTERMSIG(status), SIGTERM);
+    EXPECT_EQ(ReadFileBytes(err), "Vykreslování bylo přerušeno.\n");
+    EXPECT_EQ(ReadFileBytes(out), "old");
+    // Nothing but the old file, the error text and the fixture's own files.
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        EXPECT_EQ(entry.path().filename().string().rfind(".tramelo-", 0), std::string::npos) << entry.path();
 }
 
 }  // namespace

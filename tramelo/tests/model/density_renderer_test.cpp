@@ -360,7 +360,7 @@ TEST(DensityRenderer, RefusesWhatItCannotRender)
              s.Supersample = 4;
          },
          &square,
-         "Obrázek by potřeboval 67072 MB paměti, víc než čtvrtinu paměti počítače (6144 MB)! Zmenšete rozměry "
+         "Obrázek by potřeboval 65546 MB paměti, víc než čtvrtinu paměti počítače (6144 MB)! Zmenšete rozměry "
          "obrázku nebo převzorkování."},
     };
     for (const Case& c : cases) {
