@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -269,6 +270,7 @@ bool TDensityBuffer::Allocate(int bucketWidth, int bucketHeight)
     TilesAcross = (bucketWidth + (1 << kTileWidthShift) - 1) >> kTileWidthShift;
     const int tilesDown = (bucketHeight + (1 << kTileHeightShift) - 1) >> kTileHeightShift;
     Spills.clear();
+    TilesHit.clear();
     buckets_.reset();
     stored_ = 0;
     // The pages come zeroed straight from the system: no pass over the whole
@@ -419,6 +421,14 @@ TDensityBuffer AccumulateDensity(const TScene& original, const TDensitySettings&
     const std::uint64_t chunks = (settings.Points + kDensityChunkPoints - 1) / kDensityChunkPoints;
     std::atomic<std::uint64_t> nextChunk{0};
     std::vector<TWalkCounters> counters(n);
+    // The tiles each worker's points reached: the tone mapping passes the others by.
+    std::vector<std::vector<std::uint8_t>> tilesHit(n);
+    try {
+        for (std::vector<std::uint8_t>& tiles : tilesHit) tiles.assign(buffer.StoredTiles(), 0);
+    } catch (const std::bad_alloc&) {
+        result.Error = kDensityOutOfMemory;
+        return TDensityBuffer{};
+    }
     std::vector<std::vector<TDensityBuffer::Spill>> spills(n);
     const double width = bucketWidth, height = bucketHeight;
     std::atomic<bool> outOfMemory{false};
@@ -432,6 +442,7 @@ TDensityBuffer AccumulateDensity(const TScene& original, const TDensitySettings&
         std::uint8_t* const hit = w == 0 || shared ? nullptr : hitGranules[w - 1].data();
         TWalkCounters& mine = counters[w];
         std::vector<TDensityBuffer::Spill>& mySpills = spills[w];
+        std::uint8_t* const myTiles = tilesHit[w].data();
         std::uint64_t plotted = 0;
         auto add = [&](std::uint64_t index, const TWalkMap& m) {
             Bucket& b = data[index];
@@ -448,6 +459,7 @@ TDensityBuffer AccumulateDensity(const TScene& original, const TDensitySettings&
             const double fy = y * view.ScaleY + view.OffsetY;
             if (!(fx >= 0 && fx < width && fy >= 0 && fy < height)) return false;
             index = buffer.IndexOf(int(fx), int(fy));
+            myTiles[index >> TDensityBuffer::kTileShift] = 1;
             ++plotted;
             return true;
         };
@@ -588,6 +600,9 @@ TDensityBuffer AccumulateDensity(const TScene& original, const TDensitySettings&
 
     // Counts and colour sums are integers, so the result is the same whatever
     // the number of workers and the order in which their hits came in.
+    buffer.TilesHit = std::move(tilesHit[0]);
+    for (std::size_t w = 1; w < n; ++w)
+        for (std::size_t t = 0; t < buffer.TilesHit.size(); ++t) buffer.TilesHit[t] |= tilesHit[w][t];
     for (std::size_t w = 0; w < n; ++w) {
         result.Restarts += counters[w].Restarts;
         result.Plotted += counters[w].Plotted;
@@ -605,20 +620,31 @@ TDensityToneMap::TDensityToneMap(const TDensityBuffer& buffer, const TDensitySet
 {
     // The densest bucket sets the scale, so the picture keeps its look
     // whatever the number of points.
+    // Tiles no point reached are passed by, their memory never read.
     const int threads = DensityThreads(settings);
-    const std::uint64_t buckets = buffer.StoredBuckets();
     std::vector<std::uint64_t> partMax(std::size_t(threads), 0);
     std::atomic<int> part{0};
-    InParallel(threads, buckets, [&](std::uint64_t first, std::uint64_t last) {
+    InParallel(threads, buffer.StoredTiles(), [&](std::uint64_t firstTile, std::uint64_t lastTile) {
         std::uint64_t m = 0;
-        for (std::uint64_t i = first; i < last; ++i) m = std::max(m, buffer.Totals(i).Count);
+        for (std::uint64_t tile = firstTile; tile < lastTile; ++tile) {
+            if (!buffer.TileMayHoldHits(tile)) continue;
+            const std::uint64_t end = (tile + 1) << TDensityBuffer::kTileShift;
+            for (std::uint64_t i = tile << TDensityBuffer::kTileShift; i < end; ++i)
+                m = std::max(m, buffer.Totals(i).Count);
+        }
         partMax[std::size_t(part.fetch_add(1))] = m;
     });
     maxCount_ = *std::max_element(partMax.begin(), partMax.end());
     logMax_ = std::log1p(double(maxCount_));
     table_.resize(4096);
     for (std::size_t c = 0; c < table_.size(); ++c) table_[c] = maxCount_ && c ? Coverage(c) : 0.0;
-    StorePixel(0, 0, 0, 0, empty_);
+    // A row of nothing but background, to copy from.
+    const std::size_t pixelBytes = std::size_t(Channels()) * (SixteenBit() ? 2 : 1);
+    std::uint8_t empty[8];
+    StorePixel(0, 0, 0, 0, empty);
+    background_.resize(RowBytes());
+    for (std::size_t at = 0; at < background_.size(); at += pixelBytes)
+        std::memcpy(&background_[at], empty, pixelBytes);
 }
 
 double TDensityToneMap::Coverage(std::uint64_t count) const
@@ -660,7 +686,29 @@ void TDensityToneMap::Row(int py, std::uint8_t* out) const
 {
     const int ss = settings_.Supersample;
     const std::size_t pixelBytes = std::size_t(Channels()) * (SixteenBit() ? 2 : 1);
-    for (int px = 0; px < settings_.Width; ++px, out += pixelBytes) {
+    constexpr int kw = TDensityBuffer::kTileWidthShift, kh = TDensityBuffer::kTileHeightShift;
+    // The columns of tiles that a point reached in this row's buckets.
+    const std::uint64_t across = std::uint64_t(buffer_.TilesAcross);
+    const std::uint64_t firstTileRow = std::uint64_t(py * ss) >> kh,
+                        lastTileRow = std::uint64_t(py * ss + ss - 1) >> kh;
+    constexpr std::size_t kMostTilesAcross = std::size_t(kDensityMaxSide * kDensityMaxSupersample) >> kw;
+    std::array<std::uint8_t, kMostTilesAcross> reached{};
+    for (std::uint64_t t = 0; t < across; ++t)
+        reached[t] =
+            buffer_.TileMayHoldHits(firstTileRow * across + t) || buffer_.TileMayHoldHits(lastTileRow * across + t);
+    auto mayHoldHits = [&](int px) {
+        return reached[std::size_t(px * ss) >> kw] || reached[std::size_t(px * ss + ss - 1) >> kw];
+    };
+    for (int px = 0; px < settings_.Width;) {
+        if (!mayHoldHits(px)) {
+            // Background up to the next pixel a point may have reached.
+            int end = px + 1;
+            while (end < settings_.Width && !mayHoldHits(end)) ++end;
+            std::memcpy(out + std::size_t(px) * pixelBytes, background_.data() + std::size_t(px) * pixelBytes,
+                        std::size_t(end - px) * pixelBytes);
+            px = end;
+            continue;
+        }
         double alpha = 0, red = 0, green = 0, blue = 0;  // premultiplied
         bool hit = false;
         for (int sy = 0; sy < ss; ++sy) {
@@ -676,11 +724,12 @@ void TDensityToneMap::Row(int py, std::uint8_t* out) const
                 blue += double(t.Blue) * perHit;
             }
         }
-        // Most of a picture is background.
+        std::uint8_t* const pixel = out + std::size_t(px) * pixelBytes;
         if (hit)
-            StorePixel(alpha, red, green, blue, out);
+            StorePixel(alpha, red, green, blue, pixel);
         else
-            std::memcpy(out, empty_, pixelBytes);
+            std::memcpy(pixel, background_.data(), pixelBytes);
+        ++px;
     }
 }
 

@@ -130,11 +130,14 @@ public:
         Bucket Sums;
     };
     static constexpr int kTileWidthShift = 9, kTileHeightShift = 8;
+    static constexpr int kTileShift = kTileWidthShift + kTileHeightShift;  // buckets per tile, as a power of two
 
     int BucketWidth = 0;
     int BucketHeight = 0;
     int TilesAcross = 0;
     std::vector<Spill> Spills;  // buckets emptied before their sums could overflow, by index
+    // Per tile, row by row, whether a point reached it; empty: unknown, any may hold hits.
+    std::vector<std::uint8_t> TilesHit;
 
     // Zeroed buckets for the given size; false when the memory is not there.
     // The pages come zeroed from the system and are touched only when hit.
@@ -143,6 +146,9 @@ public:
     const Bucket* Data() const { return buckets_.get(); }
     // Buckets stored, the tiles' parts beyond the picture's edges included.
     std::uint64_t StoredBuckets() const { return stored_; }
+    std::uint64_t StoredTiles() const { return stored_ >> kTileShift; }
+    // Whether the tile may hold hits: a tile no point reached holds none.
+    bool TileMayHoldHits(std::uint64_t tile) const { return TilesHit.empty() || TilesHit[tile] != 0; }
 
     std::uint64_t IndexOf(int bx, int by) const
     {
@@ -236,8 +242,8 @@ private:
     TDensitySettings settings_;
     std::uint64_t maxCount_ = 0;
     double logMax_ = 0;
-    std::vector<double> table_;   // the coverage of the small counts most buckets hold
-    std::uint8_t empty_[8] = {};  // a pixel none of whose buckets was hit
+    std::vector<double> table_;             // the coverage of the small counts most buckets hold
+    std::vector<std::uint8_t> background_;  // a whole row of pixels none of whose buckets was hit
 };
 
 // Rows of one such band for a picture of that shape: at least one, at most all.

@@ -430,6 +430,40 @@ TEST(DensityRenderer, EveryBucketOfThePictureHasAStoredPlaceOfItsOwn)
     EXPECT_EQ(buffer.IndexOf(0, 1), buffer.IndexOf(0, 0) + 512);
 }
 
+TEST(DensityRenderer, TilesNoPointReachedArePassedByWithoutChangingThePicture)
+{
+    // Sierpinski's triangle in the output window's view covers the lower left
+    // of a picture of 8 x 12 tiles, several of them in part; its upper right
+    // stays empty. Pixels of 3 x 3 buckets straddle the tiles' edges.
+    TDensitySettings s = OutputWindowView(300000);
+    s.Width = 1300;
+    s.Height = 1000;
+    s.Supersample = 3;
+    s.Background = TDensityBackground::Black;
+    for (int threads : {1, 2}) {
+        s.Threads = threads;
+        for (bool shared : {false, true}) {
+            if (threads == 1 && shared) continue;
+            TDensityResult result;
+            TDensityBuffer buffer =
+                AccumulateDensity(Sierpinski(), s, result, nullptr,
+                                  shared ? DensityMemoryNeeded(s, threads, true) : DensityMemoryLimit());
+            ASSERT_EQ(buffer.TilesHit.size(), buffer.StoredTiles());
+            const auto reached = std::count(buffer.TilesHit.begin(), buffer.TilesHit.end(), 1);
+            EXPECT_GT(reached, 0);
+            EXPECT_LT(reached, std::ptrdiff_t(buffer.StoredTiles()));
+            const TDensityImage skipping = ToneMapDensity(buffer, s);
+            const std::vector<std::uint8_t> tiles = std::move(buffer.TilesHit);
+            buffer.TilesHit.clear();  // every tile read
+            for (std::uint64_t i = 0; i < buffer.StoredBuckets(); ++i)
+                if (buffer.Totals(i).Count != 0) {
+                    ASSERT_EQ(tiles[i >> TDensityBuffer::kTileShift], 1) << i;
+                }
+            EXPECT_TRUE(ToneMapDensity(buffer, s).Bytes == skipping.Bytes) << threads << (shared ? " shared" : "");
+        }
+    }
+}
+
 TEST(DensityRenderer, StopsWhenAsked)
 {
     TDensitySettings s;
