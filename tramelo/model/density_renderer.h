@@ -223,6 +223,7 @@ TDensityBuffer AccumulateDensity(const TScene& scene, const TDensitySettings& se
 // large picture can go to its file a band at a time and never be held whole.
 class TDensityToneMap {
 public:
+    // Reads `buffer` as long as it lives: the buffer must outlive it.
     TDensityToneMap(const TDensityBuffer& buffer, const TDensitySettings& settings);
 
     int Width() const { return settings_.Width; }
