@@ -263,7 +263,7 @@ void InParallel(int parts, std::uint64_t count, Fn&& fn)
 
 void TDensityBuffer::Unmap::operator()(Bucket* p) const { munmap(p, Bytes); }
 
-bool TDensityBuffer::Allocate(int bucketWidth, int bucketHeight)
+bool TDensityBuffer::Allocate(int bucketWidth, int bucketHeight, bool largePages)
 {
     BucketWidth = bucketWidth;
     BucketHeight = bucketHeight;
@@ -282,7 +282,7 @@ bool TDensityBuffer::Allocate(int bucketWidth, int bucketHeight)
     const std::size_t bytes = std::size_t(stored) * sizeof(Bucket);
     void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (p == MAP_FAILED) return false;
-    madvise(p, bytes, MADV_HUGEPAGE);
+    if (largePages) madvise(p, bytes, MADV_HUGEPAGE);
     buckets_ = std::unique_ptr<Bucket[], Unmap>(static_cast<Bucket*>(p), Unmap{bytes});
     stored_ = stored;
     return true;
@@ -382,6 +382,13 @@ TDensityBuffer AccumulateDensity(const TScene& original, const TDensitySettings&
     result.Workers = workers;
     const int bucketWidth = settings.Width * settings.Supersample,
               bucketHeight = settings.Height * settings.Supersample;
+    // Large pages keep the buffer within the address cache while the points
+    // are many. But the first hit of a page clears all of it: where there are
+    // fewer points than small pages in the buffer, clearing a large page for
+    // a handful of hits would cost the most (16384 x 16384, 100,000 points:
+    // 1.9 to 3.2 s of walking against 0.4 to 0.5 s; from 2 million points on,
+    // large pages win).
+    const bool largePages = settings.Points >= (BucketCount(settings) >> 8);
     // Workers do not add to the same buckets hit by hit: two cores adding to
     // the same cache lines (an attractor's densest parts draw most of the
     // hits) pass the lines to and fro and end up slower than one. Worker 0
@@ -400,11 +407,11 @@ TDensityBuffer AccumulateDensity(const TScene& original, const TDensitySettings&
     std::unique_ptr<std::atomic<bool>[]> binLocks;
     std::size_t bucketTotal = 0, granules = 0;
     try {
-        if (!buffer.Allocate(bucketWidth, bucketHeight)) throw std::bad_alloc();
+        if (!buffer.Allocate(bucketWidth, bucketHeight, largePages)) throw std::bad_alloc();
         bucketTotal = buffer.StoredBuckets();
         granules = (bucketTotal >> kGranuleShift) + 1;
         for (std::size_t w = 0; w < own; ++w) {
-            if (!ownBuffers[w].Allocate(bucketWidth, bucketHeight)) throw std::bad_alloc();
+            if (!ownBuffers[w].Allocate(bucketWidth, bucketHeight, largePages)) throw std::bad_alloc();
             hitGranules[w].assign(granules, 0);
         }
         if (shared) binLocks = std::make_unique<std::atomic<bool>[]>(bins);

@@ -139,9 +139,10 @@ public:
     // Per tile, row by row, whether a point reached it; empty: unknown, any may hold hits.
     std::vector<std::uint8_t> TilesHit;
 
-    // Zeroed buckets for the given size; false when the memory is not there.
-    // The pages come zeroed from the system and are touched only when hit.
-    bool Allocate(int bucketWidth, int bucketHeight);
+    // Zeroed buckets for the given size, in large pages or small ones; false
+    // when the memory is not there. The pages come zeroed from the system and
+    // are touched only when hit.
+    bool Allocate(int bucketWidth, int bucketHeight, bool largePages = true);
     Bucket* Data() { return buckets_.get(); }
     const Bucket* Data() const { return buckets_.get(); }
     // Buckets stored, the tiles' parts beyond the picture's edges included.
