@@ -20,6 +20,14 @@ const QString kStop = QStringLiteral("Přerušit");
 constexpr std::chrono::milliseconds kShareSlice{10};
 // The delay before the window closes once the work is over.
 constexpr std::chrono::milliseconds kCloseDelay{20};
+
+// A sleep ends a tenth of a millisecond late or more: the last stretch is
+// waited out awake.
+void WaitUntil(std::chrono::steady_clock::time_point until)
+{
+    std::this_thread::sleep_until(until - std::chrono::microseconds(200));
+    while (std::chrono::steady_clock::now() < until) std::this_thread::yield();
+}
 }  // namespace
 
 ProgressWindow::ProgressWindow(QWidget* parent)
@@ -46,7 +54,7 @@ ProgressWindow::ProgressWindow(QWidget* parent)
     closeTimer = new QTimer(this);
     // The event loop waits in whole milliseconds, so even a precise timer
     // fires up to a millisecond late: it is set a millisecond short and the
-    // rest is slept.
+    // rest is waited out.
     closeTimer->setInterval(kCloseDelay - std::chrono::milliseconds(1));
     closeTimer->setSingleShot(true);
     closeTimer->setTimerType(Qt::PreciseTimer);
@@ -54,7 +62,7 @@ ProgressWindow::ProgressWindow(QWidget* parent)
     poll_->setInterval(10);
     connect(stopButton, &QPushButton::clicked, this, &ProgressWindow::StopButtonClick);
     connect(closeTimer, &QTimer::timeout, this, [this] {
-        std::this_thread::sleep_until(refreshedAt_ + kCloseDelay);
+        WaitUntil(refreshedAt_ + kCloseDelay);
         accept();
     });
     connect(poll_, &QTimer::timeout, this, &ProgressWindow::Poll);

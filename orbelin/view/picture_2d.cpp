@@ -17,8 +17,14 @@ void DrawPicture(const MapView& view, Picture2D& picture)
     // each of the 256 is worked out once.
     std::array<std::uint32_t, 256> colours;
     for (int n = 0; n < 256; ++n) colours[n] = ColourOf(view, static_cast<std::uint8_t>(n));
-    for (int a = 0; a <= picture.width - 2; ++a)
-        for (int b = 0; b <= picture.height - 2; ++b) picture.Set(a, b, colours[view.current->GetValue(2 * a, 2 * b)]);
+    // Row by row, straight from the map: this runs after every computation,
+    // before the progress window's close delay begins.
+    const EscapeMap& map = view.current->map;
+    for (int b = 0; b <= picture.height - 2; ++b) {
+        std::uint32_t* row = picture.pixels.data() + static_cast<std::size_t>(b) * picture.width;
+        for (int a = 0; a <= picture.width - 2; ++a)
+            row[a] = colours[2 * a < kMapStride && 2 * b < kMapStride ? map[2 * a][2 * b] : 0];
+    }
     if (view.pointChosen) DrawCross(view, picture);
 }
 
