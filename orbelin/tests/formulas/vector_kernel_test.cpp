@@ -125,7 +125,8 @@ TEST_F(LevelWalk, WholeDefaultMapsAndRowsMatchComputeAll)
 
 // Escape values bit for bit (the modulus of a point that stays included) for
 // runs anywhere on an unbounded grid, along columns and rows, single lines and
-// strips of lines.
+// strips of lines: lines longer than a vector, and lines of 1, 3 and 7 points,
+// which the kernels with wider vectors take one at a time.
 TEST_F(LevelWalk, EscapeValuesAreThePointValuesBitForBit)
 {
     const vector::Formula forms[] = {vector::Formula::kClassic, vector::Formula::kClassic4, vector::Formula::kBarnsley,
@@ -135,7 +136,7 @@ TEST_F(LevelWalk, EscapeValuesAreThePointValuesBitForBit)
     for (int n = 0; n < 7; ++n)
         for (int mode = 0; mode < 2; ++mode)
             for (const bool alongRow : {false, true})
-                for (const std::int64_t lineLength : {std::int64_t{0}, std::int64_t{50}}) {
+                for (const std::int64_t lineLength : {0, 50, 1, 3, 7, 8}) {
                     auto f = CreateFractal(kinds[n]);
                     f->SetRegion(-2.1, -1.7, 1.3, 1.7);
                     f->SetMaxIter(150);
