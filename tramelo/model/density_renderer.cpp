@@ -93,8 +93,8 @@ std::size_t BatchRecords(std::size_t bins) { return std::clamp(kBatchedRecords /
 // The picture's share: two bands and a few megabytes of encoded file.
 std::uint64_t PictureBytes(const TDensitySettings& s)
 {
-    const int channels = s.Background == TDensityBackground::Transparent ? 4 : 3;
-    const std::uint64_t rowBytes = std::uint64_t(s.Width) * std::uint64_t(channels) * (s.SixteenBit ? 2 : 1);
+    const int channels = DensityChannels(s);
+    const std::uint64_t rowBytes = DensityRowBytes(s.Width, channels, s.SixteenBit);
     const std::uint64_t bandRows =
         s.Width > 0 && s.Height > 0 ? std::uint64_t(DensityBandRows(s.Width, s.Height, channels, s.SixteenBit)) : 0;
     return 2 * bandRows * rowBytes + (std::uint64_t{2} << 20);
@@ -297,7 +297,7 @@ void TDensityBuffer::AddSpills(std::uint64_t index, TDensityTotals& t) const
 
 int DensityBandRows(int width, int height, int channels, bool sixteenBit)
 {
-    const std::size_t rowBytes = std::size_t(width) * std::size_t(channels) * (sixteenBit ? 2 : 1);
+    const std::size_t rowBytes = DensityRowBytes(width, channels, sixteenBit);
     return int(std::clamp<std::size_t>(kDensityBandBytes / std::max<std::size_t>(rowBytes, 1), 1,
                                        std::size_t(std::max(height, 1))));
 }
@@ -646,7 +646,7 @@ TDensityToneMap::TDensityToneMap(const TDensityBuffer& buffer, const TDensitySet
     table_.resize(4096);
     for (std::size_t c = 0; c < table_.size(); ++c) table_[c] = maxCount_ && c ? Coverage(c) : 0.0;
     // A row of nothing but background, to copy from.
-    const std::size_t pixelBytes = std::size_t(Channels()) * (SixteenBit() ? 2 : 1);
+    const std::size_t pixelBytes = DensityPixelBytes(Channels(), SixteenBit());
     std::uint8_t empty[8];
     StorePixel(0, 0, 0, 0, empty);
     background_.resize(RowBytes());
@@ -692,7 +692,7 @@ void TDensityToneMap::StorePixel(double alpha, double red, double green, double 
 void TDensityToneMap::Row(int py, std::uint8_t* out) const
 {
     const int ss = settings_.Supersample;
-    const std::size_t pixelBytes = std::size_t(Channels()) * (SixteenBit() ? 2 : 1);
+    const std::size_t pixelBytes = DensityPixelBytes(Channels(), SixteenBit());
     constexpr int kw = TDensityBuffer::kTileWidthShift, kh = TDensityBuffer::kTileHeightShift;
     // The columns of tiles that a point reached in this row's buckets.
     const std::uint64_t across = std::uint64_t(buffer_.TilesAcross);

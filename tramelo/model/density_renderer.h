@@ -54,6 +54,21 @@ struct TDensitySettings {
     TOutputTransformParams Transform;
 };
 
+// The picture's layout: RGB, or RGBA on the transparent background; one byte
+// a channel, or two in 16-bit output.
+inline int DensityChannels(const TDensitySettings& s)
+{
+    return s.Background == TDensityBackground::Transparent ? 4 : 3;
+}
+inline std::size_t DensityPixelBytes(int channels, bool sixteenBit)
+{
+    return std::size_t(channels) * (sixteenBit ? 2 : 1);
+}
+inline std::size_t DensityRowBytes(int width, int channels, bool sixteenBit)
+{
+    return std::size_t(width) * DensityPixelBytes(channels, sixteenBit);
+}
+
 // Shared with the thread that waits for the render: points done so far and
 // a request to stop early.
 struct TDensityProgress {
@@ -97,11 +112,11 @@ struct TDensityImage {
     bool SixteenBit = false;
     std::vector<std::uint8_t, TUninitialisedAllocator<std::uint8_t>> Bytes;
 
-    std::size_t RowBytes() const { return std::size_t(Width) * Channels * (SixteenBit ? 2 : 1); }
+    std::size_t RowBytes() const { return DensityRowBytes(Width, Channels, SixteenBit); }
     // One channel of one pixel scaled to 0..255 (the high byte in 16-bit output).
     int Sample(int x, int y, int channel) const
     {
-        return Bytes[std::size_t(y) * RowBytes() + std::size_t(x) * Channels * (SixteenBit ? 2 : 1) +
+        return Bytes[std::size_t(y) * RowBytes() + std::size_t(x) * DensityPixelBytes(Channels, SixteenBit) +
                      std::size_t(channel) * (SixteenBit ? 2 : 1)];
     }
 };
@@ -229,9 +244,9 @@ public:
 
     int Width() const { return settings_.Width; }
     int Height() const { return settings_.Height; }
-    int Channels() const { return settings_.Background == TDensityBackground::Transparent ? 4 : 3; }
+    int Channels() const { return DensityChannels(settings_); }
     bool SixteenBit() const { return settings_.SixteenBit; }
-    std::size_t RowBytes() const { return std::size_t(Width()) * std::size_t(Channels()) * (SixteenBit() ? 2 : 1); }
+    std::size_t RowBytes() const { return DensityRowBytes(Width(), Channels(), SixteenBit()); }
     // Rows first..last - 1 into `out`, RowBytes() apart, on up to `threads` threads.
     void Rows(int first, int last, std::uint8_t* out, int threads) const;
 
